@@ -1,0 +1,49 @@
+// Files and directory search. A path is a device path: '\' separates, letter case and doubled
+// separators do not matter, and it never leads out of the device folder.
+#pragma once
+
+#include "platform/handles.h"
+
+constexpr DWORD GENERIC_READ = 0x80000000;
+constexpr DWORD GENERIC_WRITE = 0x40000000;
+constexpr DWORD FILE_SHARE_READ = 1;
+
+constexpr DWORD CREATE_ALWAYS = 2;
+constexpr DWORD OPEN_EXISTING = 3;
+constexpr DWORD OPEN_ALWAYS = 4;
+
+constexpr DWORD FILE_ATTRIBUTE_DIRECTORY = 0x10;
+constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x80;
+constexpr DWORD FILE_FLAG_RANDOM_ACCESS = 0x10000000;
+
+constexpr DWORD FILE_BEGIN = 0;
+constexpr DWORD FILE_CURRENT = 1;
+constexpr DWORD FILE_END = 2;
+
+constexpr DWORD INVALID_FILE_SIZE = 0xFFFFFFFF;
+constexpr DWORD INVALID_SET_FILE_POINTER = 0xFFFFFFFF;
+
+constexpr DWORD MOVEFILE_REPLACE_EXISTING = 1;
+
+struct WIN32_FIND_DATA {
+    DWORD dwFileAttributes = 0;
+    WCHAR cFileName[MAX_PATH] = {};
+};
+
+// Answers INVALID_HANDLE_VALUE on failure.
+PLATFORM_API HANDLE CreateFile(LPCWSTR path, DWORD access, DWORD share_mode, void* security, DWORD creation,
+    DWORD flags, HANDLE template_file);
+PLATFORM_API BOOL ReadFile(HANDLE file, void* buffer, DWORD count, DWORD* bytes_read, void* overlapped);
+PLATFORM_API BOOL WriteFile(HANDLE file, const void* buffer, DWORD count, DWORD* written, void* overlapped);
+PLATFORM_API DWORD SetFilePointer(HANDLE file, LONG distance, LONG* distance_high, DWORD origin);
+PLATFORM_API DWORD GetFileSize(HANDLE file, DWORD* size_high);
+PLATFORM_API BOOL FlushFileBuffers(HANDLE file);
+PLATFORM_API BOOL DeleteFile(LPCWSTR path);
+
+// Replaces the target in one step: a reader meets the old file or the new one.
+PLATFORM_API BOOL MoveFileEx(LPCWSTR from, LPCWSTR to, DWORD flags);
+
+// The last component of the pattern may hold '*' and '?'. Answers INVALID_HANDLE_VALUE without a match.
+PLATFORM_API HANDLE FindFirstFile(LPCWSTR pattern, WIN32_FIND_DATA* found);
+PLATFORM_API BOOL FindNextFile(HANDLE search, WIN32_FIND_DATA* found);
+PLATFORM_API BOOL FindClose(HANDLE search);

@@ -1,7 +1,10 @@
 #include "support/test_device.h"
 
+#include "core/log.h"
+#include "core/product.h"
+#include "core/registry.h"
+#include "core/text_file_stream.h"
 #include "platform/device.h"
-#include "platform/registry.h"
 #include "platform/utf8.h"
 
 #include <cstdlib>
@@ -15,8 +18,6 @@ namespace fs = std::filesystem;
 namespace tarvesk::test {
 
 namespace {
-
-constexpr std::string_view BYTE_ORDER_MARK = "\xFF\xFE";
 
 fs::path make_temporary_folder()
 {
@@ -92,12 +93,9 @@ std::u16string TestDevice::read_text(const fs::path& path) const
 
 void TestDevice::switch_log(bool on) const
 {
-    HKEY key = nullptr;
-    RegCreateKeyEx(
-        HKEY_CURRENT_USER, u"Software\\Orlent", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
-    const DWORD value = on;
-    RegSetValueEx(key, u"Log", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value));
-    RegCloseKey(key);
+    // Lets the log notice that it is on another device now, and close the previous one's file.
+    get_log();
+    write_registry_dword(VENDOR_KEY, u"Log", on);
 }
 
 std::string TestDevice::log() const

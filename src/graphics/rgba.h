@@ -1,0 +1,17 @@
+// A colour as skins give it.
+#pragma once
+
+#include <cstdint>
+
+namespace tarvesk {
+
+struct Rgba {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    std::uint8_t alpha = 255;
+
+    bool operator==(const Rgba&) const = default;
+};
+
+}

@@ -1,0 +1,28 @@
+// The loops that clip a rectangle and hand its rows to a pixel operator. They take any coordinates, stay
+// inside both surfaces whatever the clip says, and do nothing when either surface is null.
+#pragma once
+
+#include "graphics/clip_rect.h"
+#include "graphics/fill_ops.h"
+#include "graphics/span_op.h"
+#include "platform/display_kit.h"
+
+namespace tarvesk {
+
+// (0, 0) for a null surface.
+IntPair size_of(const HalSurface* surface);
+
+// The clip that takes in a whole surface.
+ClipRect bounds_of(const HalSurface* surface);
+
+void fill_with_op(HalSurface* surface, IntPair pos, IntPair size, const ClipRect& clip, const FillOp& op);
+
+// A source rectangle that leaves the source is not cut to fit: nothing is drawn.
+void blit_with_op(HalSurface* target, IntPair pos, IntPair size, const HalSurface* source, IntPair source_pos,
+    const ClipRect& clip, const SpanOp& op);
+
+// Scales by repeating or dropping pixels. The source rectangle must lie inside the source here, too.
+void stretch_blit_with_op(HalSurface* target, IntPair pos, IntPair size, const HalSurface* source,
+    IntPair source_pos, IntPair source_size, const ClipRect& clip, const SpanOp& op);
+
+}

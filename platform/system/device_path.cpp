@@ -1,0 +1,114 @@
+#include "system/device_path.h"
+
+#include "platform/utf8.h"
+#include "system/immortal.h"
+#include "system/names.h"
+
+#include <algorithm>
+#include <atomic>
+#include <dlfcn.h>
+#include <mutex>
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+namespace {
+
+fs::path real_path(const fs::path& path)
+{
+    std::error_code error;
+    const fs::path real = fs::canonical(path, error);
+    return error ? path : real;
+}
+
+fs::path folder_of_this_library()
+{
+    static const char anchor = 0;
+    Dl_info library = {};
+    dladdr(&anchor, &library);
+    return real_path(library.dli_fname).parent_path();
+}
+
+struct Device {
+    std::mutex lock;
+    fs::path folder = folder_of_this_library().parent_path();
+    std::atomic<unsigned> generation = 0;
+};
+
+fs::path find_entry(const fs::path& folder, std::u16string_view name)
+{
+    fs::path exact = folder / to_utf8(name);
+    std::error_code ignored;
+    if (fs::exists(exact, ignored))
+        return exact;
+    const std::u16string folded = fold_case(name);
+    for (const std::u16string& candidate : names_in(folder)) {
+        if (fold_case(candidate) == folded)
+            return folder / to_utf8(candidate);
+    }
+    return exact;
+}
+
+}
+
+fs::path device_folder()
+{
+    auto& device = immortal<Device>();
+    const std::lock_guard guard(device.lock);
+    return device.folder;
+}
+
+void use_device_folder(const fs::path& folder)
+{
+    auto& device = immortal<Device>();
+    const std::lock_guard guard(device.lock);
+    device.folder = fs::absolute(folder);
+    ++device.generation;
+}
+
+unsigned device_generation()
+{
+    return immortal<Device>().generation;
+}
+
+fs::path to_host_path(std::u16string_view device_path)
+{
+    std::vector<std::u16string_view> components;
+    for (const std::u16string_view component : split(device_path, PATH_SEPARATORS)) {
+        if (component != u"." && component != u"..")
+            components.push_back(component);
+        else if (component == u".." && !components.empty())
+            components.pop_back();
+    }
+    fs::path path = device_folder();
+    for (const std::u16string_view component : components)
+        path = find_entry(path, component);
+    return path;
+}
+
+std::u16string to_device_path(const fs::path& host_path)
+{
+    fs::path inside = real_path(host_path.parent_path()).lexically_relative(real_path(device_folder()));
+    if (inside.empty() || *inside.begin() == "..")
+        inside = SYSTEM_FOLDER;
+    std::u16string path;
+    for (const fs::path& component : (inside / host_path.filename()).lexically_normal())
+        path += u'\\' + from_utf8(component.native());
+    return path;
+}
+
+std::vector<std::u16string> names_in(const fs::path& folder)
+{
+    std::vector<std::u16string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error))
+        names.push_back(from_utf8(entry->path().filename().native()));
+    std::sort(names.begin(), names.end(), [](const std::u16string& a, const std::u16string& b) {
+        const int order = fold_case(a).compare(fold_case(b));
+        return order != 0 ? order < 0 : a < b;
+    });
+    return names;
+}
+
+}

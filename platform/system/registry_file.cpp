@@ -1,0 +1,102 @@
+#include "system/registry_file.h"
+
+#include "system/device_path.h"
+
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+namespace {
+
+fs::path with_extension(fs::path path, const char* extension)
+{
+    return path.replace_extension(extension);
+}
+
+// Size and time give away an editor that wrote into the file itself.
+bool is_same_version(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size
+        && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+}
+
+const RegistryTree& RegistryFile::read()
+{
+    follow_device();
+    if (!is_current())
+        load();
+    return tree;
+}
+
+bool RegistryFile::update(const std::function<void(RegistryTree&)>& change)
+{
+    follow_device();
+    std::error_code ignored;
+    fs::create_directory(path.parent_path(), ignored);
+    const HostFile lock(with_extension(path, "lock"), O_RDWR | O_CREAT);
+    if (!lock.lock(LOCK_EX) || !load())
+        return false;
+    RegistryTree changed = tree;
+    change(changed);
+    return changed == tree || store(changed);
+}
+
+void RegistryFile::follow_device()
+{
+    const unsigned current = device_generation();
+    if (generation == current)
+        return;
+    generation = current;
+    path = device_folder() / SYSTEM_FOLDER / "registry.ini";
+    load();
+}
+
+bool RegistryFile::is_current() const
+{
+    struct stat status = {};
+    if (stat(path.c_str(), &status) != 0)
+        return !source_status;
+    return source_status && is_same_version(status, *source_status);
+}
+
+// A missing file is an empty registry. One that cannot be read looks empty too, but the answer is false,
+// so that it is not overwritten.
+bool RegistryFile::load()
+{
+    tree = {};
+    source_status.reset();
+    HostFile file(path, O_RDONLY);
+    if (!file.is_open())
+        return errno == ENOENT;
+    const auto status = file.status();
+    if (!status)
+        return false;
+    std::string text(status->st_size, '\0');
+    if (file.read(text.data(), text.size()) != text.size())
+        return false;
+    tree = RegistryTree::parse(text);
+    source = std::move(file);
+    source_status = status;
+    return true;
+}
+
+bool RegistryFile::store(const RegistryTree& changed) const
+{
+    const std::string text = changed.to_text();
+    const fs::path draft_path = with_extension(path, "new");
+    const HostFile draft(draft_path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (draft.write(text.data(), text.size()) == text.size() && fdatasync(draft.descriptor()) == 0
+        && std::rename(draft_path.c_str(), path.c_str()) == 0)
+        return true;
+    unlink(draft_path.c_str());
+    return false;
+}
+
+}

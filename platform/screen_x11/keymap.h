@@ -1,0 +1,62 @@
+// The X server's keymap and modifier state at one moment: which key gives a symbol, and the lending of
+// unused keycodes to symbols that no key gives.
+//
+// A borrowed keycode holds two unrelated symbols and is marked in the keymap itself. So no record of it
+// can go stale when somebody loads another keymap, and what a killed process borrowed is found again.
+#pragma once
+
+#include <X11/XKBlib.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+class Keymap {
+public:
+    // A key, and whether Shift has to be pressed around it on top of the modifiers in effect.
+    struct Stroke {
+        KeyCode code = 0;
+        bool add_shift = false;
+    };
+
+    // Reads the map that applies to keys sent through XTest. Empty when the server lacks XKB.
+    static std::optional<Keymap> read(Display* display);
+
+    // The server's own key that shows the symbol in the active group when no modifier is in effect.
+    std::optional<KeyCode> key_labelled(KeySym symbol) const;
+
+    // A stroke that gives exactly this symbol as things stand.
+    std::optional<Stroke> stroke_for(KeySym symbol, bool may_add_shift) const;
+
+    // The strokes on unused and borrowed keycodes, which `lend` can give any meaning.
+    std::vector<Stroke> lendable_strokes(bool may_add_shift) const;
+
+    bool is_borrowed(KeyCode code) const;
+    bool shift_in_effect() const { return (state & ShiftMask) != 0; }
+
+    // Which of its two symbols the stroke picks on a borrowed keycode.
+    int level_of(Stroke stroke) const;
+
+    void lend(Stroke stroke, KeySym symbol);
+    void return_borrowed_keys();
+
+private:
+    struct FreeDescription {
+        void operator()(XkbDescPtr description) const { XkbFreeKeyboard(description, 0, True); }
+    };
+
+    Keymap(Display* display, XkbDescPtr description, unsigned state);
+
+    std::vector<Stroke> all_strokes(bool may_add_shift) const;
+    KeySym symbol_of(Stroke stroke) const;
+    bool is_unused(KeyCode code) const;
+    void upload(KeyCode code);
+
+    Display* display;
+    std::unique_ptr<XkbDescRec, FreeDescription> description;
+    unsigned state; // The modifiers and the group, as a key event carries them.
+};
+
+}

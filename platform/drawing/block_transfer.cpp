@@ -36,8 +36,8 @@ BOOL BitBlt(
 
     const std::int64_t dx = std::int64_t { x } - source_x;
     const std::int64_t dy = std::int64_t { y } - source_y;
-    const RECT readable
-        = intersection(rect_at(source_x, source_y, width, height), source_context->canvas->bounds());
+    const RECT readable =
+        intersection(rect_at(source_x, source_y, width, height), source_context->canvas->bounds());
     const RECT area = intersection(moved_far(readable, dx, dy), target_context->canvas->bounds());
     if (!is_empty(area))
         transfer(*target_context, area, *source_context, moved_far(area, -dx, -dy));

@@ -31,7 +31,8 @@ const FcChar8* fontconfig_text(const char* text)
 
 bool is_of_family(const Typeface& typeface, const std::string& family)
 {
-    return FcStrCmpIgnoreCase(fontconfig_text(typeface.family().c_str()), fontconfig_text(family.c_str())) == 0;
+    return FcStrCmpIgnoreCase(fontconfig_text(typeface.family().c_str()), fontconfig_text(family.c_str()))
+        == 0;
 }
 
 std::shared_ptr<Typeface> find_added(const std::string& family, bool bold, bool italic)

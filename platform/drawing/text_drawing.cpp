@@ -88,7 +88,8 @@ private:
             const int advance = font.advance(character);
             if (pen + advance + reach > block.area.left && pen - reach < block.area.right) {
                 const GlyphImage& image = font.image(character);
-                paint_glyph(image, rect_at(pen + image.left, baseline - image.top, image.width, image.height));
+                paint_glyph(
+                    image, rect_at(pen + image.left, baseline - image.top, image.width, image.height));
             }
             pen += advance;
         }

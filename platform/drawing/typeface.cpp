@@ -141,7 +141,9 @@ void Typeface::select_size(int em_size)
         return;
     }
     const std::span sizes(face->available_sizes, face->num_fixed_sizes);
-    const auto distance = [&](const FT_Bitmap_Size& size) { return std::abs(rounded(size.y_ppem) - em_size); };
+    const auto distance = [&](const FT_Bitmap_Size& size) {
+        return std::abs(rounded(size.y_ppem) - em_size);
+    };
     const auto nearest = std::min_element(sizes.begin(), sizes.end(),
         [&](const FT_Bitmap_Size& a, const FT_Bitmap_Size& b) { return distance(a) < distance(b); });
     FT_Select_Size(face, static_cast<FT_Int>(nearest - sizes.begin()));

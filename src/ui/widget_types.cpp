@@ -1,5 +1,12 @@
 #include "ui/widget_types.h"
 
+#include "ui/button_widget.h"
+#include "ui/checkbox_widget.h"
+#include "ui/clip_widget.h"
+#include "ui/color_widget.h"
+#include "ui/image_widget.h"
+#include "ui/progress_widget.h"
+#include "ui/table_widget.h"
 #include "ui/widget_factory.h"
 
 namespace tarvesk {
@@ -13,6 +20,14 @@ struct WidgetType {
 
 constexpr WidgetType WIDGET_TYPES[] = {
     { u"node", create_node_widget },
+    { u"color", create_color_widget },
+    { u"image", create_image_widget },
+    { u"htable", create_htable_widget },
+    { u"vtable", create_vtable_widget },
+    { u"button", create_button_widget },
+    { u"checkbox", create_checkbox_widget },
+    { u"progress", create_progress_widget },
+    { u"clip", create_clip_widget },
 };
 
 }

@@ -162,10 +162,14 @@ void LayoutSettings::save(bool secondary_last) const
 
 void LayoutSettings::switch_layout(bool typed)
 {
-    if (typed && is_valid_layout(secondary_layout_)) {
+    // After the settings program has changed the list, either candidate may be the current layout itself.
+    const auto is_other = [&](std::u16string_view name) { return !same_layout(name, current_layout_); };
+
+    if (typed && is_other(secondary_layout_) && is_valid_layout(secondary_layout_)) {
         std::swap(current_layout_, secondary_layout_);
     } else if (const LayoutList enabled = LayoutList::read(); enabled.names().size() > 1) {
-        secondary_layout_ = std::exchange(current_layout_, enabled.names()[1]);
+        const std::u16string& next = enabled.names()[is_other(enabled.names()[1]) ? 1 : 0];
+        secondary_layout_ = std::exchange(current_layout_, next);
     }
     // With the previous layout at the end, the next switch without typing finds a new one in second place.
     save(true);

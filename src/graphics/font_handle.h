@@ -15,7 +15,7 @@ namespace tarvesk {
 class FontHandle {
 public:
     // As the clip origin or clip size of `draw_text`: that of the part of the box that is on the surface.
-    static constexpr IntPair WHOLE_BOX = { -1, -1 };
+    static constexpr IntPair WHOLE_BOX = FontRep::WHOLE_BOX;
 
     // The default font.
     FontHandle();

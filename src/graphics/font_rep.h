@@ -2,6 +2,7 @@
 // through FontHandle, which describes the operations.
 #pragma once
 
+#include "core/unique_handle.h"
 #include "graphics/alignment.h"
 #include "graphics/font_desc.h"
 #include "graphics/resolution_listener.h"
@@ -17,11 +18,11 @@ namespace tarvesk {
 
 class FontRep final : public ResolutionListener {
 public:
-    explicit FontRep(FontDesc desc);
-    ~FontRep();
+    static constexpr IntPair WHOLE_BOX = { -1, -1 };
 
-    HFONT font() const { return font_; }
-    const FontDesc& desc() const { return desc_; }
+    explicit FontRep(FontDesc desc);
+
+    HFONT font() const { return font_.get(); }
 
     IntPair measure(
         std::u16string_view text, int max_width, int* count, int* descent, std::vector<int>* positions);
@@ -36,10 +37,11 @@ public:
 private:
     static constexpr int FALLBACK_LINE_HEIGHT = 20;
 
+    void create_font();
     void cache_widths(std::u16string_view text);
 
-    HFONT font_ = nullptr;
-    FontDesc desc_;
+    UniqueHandle<HFONT, DeleteObject> font_;
+    FontDesc desc;
     int descent_ = 0;
     int line_height = FALLBACK_LINE_HEIGHT;
     std::map<char16_t, int> width_cache;

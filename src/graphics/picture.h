@@ -15,8 +15,8 @@ public:
     void make_disabled() override;
     const std::u16string& name() const override { return name_; }
 
-    // Slice points that are out of order or outside the picture are moved into it. Where the middle is
-    // empty the gap between the margins is left undrawn.
+    // Slice points that are out of order or outside the picture are moved into it. An empty middle is
+    // drawn with the pixel beside it.
     void draw(SurfaceRegion& region, IntPair pos, IntPair size, const NineSlice& slice,
         const SpanOp& op) const override;
 

@@ -1,23 +1,22 @@
 // An off-screen region that owns its pixels.
 #pragma once
 
+#include "core/non_copyable.h"
 #include "graphics/surface_region.h"
 
 #include <memory>
 
 namespace tarvesk {
 
-class RenderSurface : public SurfaceRegion {
+class RenderSurface : public SurfaceRegion, NonCopyable {
 public:
     RenderSurface();
     explicit RenderSurface(IntPair size);
     ~RenderSurface();
-    RenderSurface(const RenderSurface&) = delete;
-    RenderSurface& operator=(const RenderSurface&) = delete;
 
     // Answers false, and keeps the pixels, when it has that size already. A size for which there is no
     // surface to be had leaves it empty. Resizing inside a ClipScope is a fatal error.
-    bool recreate(IntPair size);
+    bool recreate(IntPair new_size);
 
     // Exchanges pixels and clip.
     void swap(RenderSurface& other) noexcept;

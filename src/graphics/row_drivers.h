@@ -15,6 +15,10 @@ IntPair size_of(const HalSurface* surface);
 // The clip that takes in a whole surface.
 ClipRect bounds_of(const HalSurface* surface);
 
+// What of the rectangle (pos, size) is inside both the clip and the surface. Unless that is empty, its
+// distance from `pos` is less than `size`, so it can be computed with.
+ClipRect visible_part(const HalSurface* target, IntPair pos, IntPair size, const ClipRect& clip);
+
 void fill_with_op(HalSurface* surface, IntPair pos, IntPair size, const ClipRect& clip, const FillOp& op);
 
 // A source rectangle that leaves the source is not cut to fit: nothing is drawn.

@@ -30,16 +30,24 @@ public:
 
     void shifted(Pixel* dst, const Pixel* src_row, int start, int count, int shift) const override
     {
-        for (int k = 0; k < count; ++k)
-            apply(src_row[(start + k) >> shift], dst[k]);
+        if (shift == 0)
+            RowOp::span(dst, dst + count, src_row + start, 0);
+        else
+            doubled(dst, src_row, start, count);
     }
 
     void wrapped(Pixel* dst, const Pixel* src_row, int start, int count, int shift, int wrap_start,
         int wrap_end) const override
     {
-        for (int k = 0; k < count; ++k) {
-            apply(src_row[start >> shift], dst[k]);
-            start = start + 1 == wrap_end ? wrap_start : start + 1;
+        if (wrap_start >> shift == (wrap_end - 1) >> shift) {
+            repeated(dst, dst + count, src_row[wrap_start >> shift]);
+            return;
+        }
+        for (; count > 0; start = wrap_start) {
+            const int run = std::min(count, wrap_end - start);
+            RowOp::shifted(dst, src_row, start, run, shift);
+            dst += run;
+            count -= run;
         }
     }
 
@@ -48,6 +56,28 @@ public:
 private:
     const Op& self() const { return static_cast<const Op&>(*this); }
     void apply(Pixel source, Pixel& destination) const { destination = self().combine(source, destination); }
+
+    void doubled(Pixel* dst, const Pixel* src_row, int start, int count) const
+    {
+        const Pixel* src = src_row + start / 2;
+        if (start % 2 != 0 && count > 0) {
+            apply(*src++, *dst++);
+            --count;
+        }
+        for (const Pixel* end = src + count / 2; src != end; ++src, dst += 2) {
+            const Pixel source = *src;
+            apply(source, dst[0]);
+            apply(source, dst[1]);
+        }
+        if (count % 2 != 0)
+            apply(*src, *dst);
+    }
+
+    void repeated(Pixel* dst, Pixel* end, Pixel source) const
+    {
+        for (; dst != end; ++dst)
+            apply(source, *dst);
+    }
 };
 
 }

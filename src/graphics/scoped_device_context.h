@@ -1,11 +1,12 @@
 // Borrows the device context of a window, or of the screen, for as long as it lives.
 #pragma once
 
+#include "core/non_copyable.h"
 #include "platform/windows.h"
 
 namespace tarvesk {
 
-class ScopedDeviceContext {
+class ScopedDeviceContext : NonCopyable {
 public:
     // No window means the screen.
     explicit ScopedDeviceContext(HWND window = nullptr)
@@ -19,9 +20,6 @@ public:
         if (context)
             ReleaseDC(window, context);
     }
-
-    ScopedDeviceContext(const ScopedDeviceContext&) = delete;
-    ScopedDeviceContext& operator=(const ScopedDeviceContext&) = delete;
 
     // Null when the window is gone.
     HDC get() const { return context; }

@@ -20,7 +20,7 @@ public:
     virtual void scaled(
         Pixel* dst, Pixel* end, const Pixel* src_row, int x_fixed, int x_step, int src_y) const = 0;
 
-    // src_row[(start + k) >> shift]. A shift of 1 doubles the pixels for a dense screen.
+    // src_row[(start + k) >> shift]. The shift is 0, or 1 to double the pixels for a dense screen.
     virtual void shifted(Pixel* dst, const Pixel* src_row, int start, int count, int shift) const = 0;
 
     // As `shifted`, but the index jumps back to `wrap_start` whenever it reaches `wrap_end`. It starts
@@ -29,6 +29,9 @@ public:
         int wrap_end) const = 0;
 
     virtual std::unique_ptr<SpanOp> clone() const = 0;
+
+    // When the old destination plays no part, a row that repeats can be copied instead of worked out again.
+    virtual bool ignores_destination() const { return false; }
 };
 
 }

@@ -7,6 +7,7 @@ namespace tarvesk {
 
 struct CopyOp final : RowOp<CopyOp> {
     static Pixel combine(Pixel source, Pixel) { return source; }
+    bool ignores_destination() const override { return true; }
 };
 
 struct KeyedCopyOp final : RowOp<KeyedCopyOp> {

@@ -42,7 +42,9 @@ public:
     void set_op(std::unique_ptr<SpanOp> op) { op_ = std::move(op); }
 
 protected:
-    // At a speed of 1 a transition takes a fifth of a second.
+    static constexpr double QUICK = 1.0; // Takes a fifth of a second.
+    static constexpr double SLOW = 0.5;
+
     explicit Transition(double speed);
 
     const RenderSurface& from_view() const { return from_view_; }

@@ -1,0 +1,31 @@
+#include "graphics/resolution_listener.h"
+
+namespace tarvesk {
+
+namespace {
+
+std::list<ResolutionListener*>& listeners()
+{
+    static std::list<ResolutionListener*> list;
+    return list;
+}
+
+}
+
+ResolutionListener::ResolutionListener()
+    : position(listeners().insert(listeners().end(), this))
+{
+}
+
+ResolutionListener::~ResolutionListener()
+{
+    listeners().erase(position);
+}
+
+void ResolutionListener::notify_all()
+{
+    for (ResolutionListener* listener : listeners())
+        listener->resolution_changed();
+}
+
+}

@@ -63,6 +63,12 @@ private:
     // The dictionary and the listeners stay with their objects.
     void swap_skin(Properties& other);
 
+    const char16_t* text_at(int offset) const;
+    IntPair scaled(int x, int y) const;
+
+    template<typename Record>
+    const Record* find_record(const SkinNode* node, std::u16string_view key) const;
+
     std::vector<SkinListener*> listeners_;
     Buffer data;
     const SkinHeader* header = nullptr;

@@ -13,13 +13,13 @@ std::list<ResolutionListener*>& listeners()
 }
 
 ResolutionListener::ResolutionListener()
-    : position(listeners().insert(listeners().end(), this))
+    : list_entry(listeners().insert(listeners().end(), this))
 {
 }
 
 ResolutionListener::~ResolutionListener()
 {
-    listeners().erase(position);
+    listeners().erase(list_entry);
 }
 
 void ResolutionListener::notify_all()

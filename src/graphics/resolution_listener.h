@@ -21,7 +21,7 @@ protected:
     ~ResolutionListener();
 
 private:
-    std::list<ResolutionListener*>::iterator position;
+    std::list<ResolutionListener*>::iterator list_entry;
 };
 
 }

@@ -86,6 +86,7 @@ TEST(SkinErrors, SkinsPastTheLimitsOfTheFormat)
     const auto long_key = [](char letter) { return "  ? " + std::string(17000, letter) + "\n  : 1\n"; };
     expect_reported({
         { DOT + "N$i:\n  for: {i: 100..356}\n  src: {picture: dot, color: '#000$i'}\n", 4, "256 pictures" },
+        { "N$i:\n  for: {i: 0..1024}\n  font: $i\n", 2, "1024 fonts" },
         { "A:\n" + long_key('a') + long_key('b'), 4, "names of the skin's keys" },
         { "\nA:\n  children: [for: {i: 1..16380}]\n", 2, "list of children" },
         { "N$i:\n  for: {i: 0..32768}\n  a: a$i\n  b: b$i\n", 3, "65536 different strings" },

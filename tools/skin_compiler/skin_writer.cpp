@@ -1,28 +1,21 @@
 #include "skin_compiler/skin_writer.h"
 
 #include "common/byte_writer.h"
+#include "skin/skin_check.h"
+#include "skin/skin_format.h"
 
+#include <cstddef>
 #include <span>
 
 namespace tarvesk::tools {
 
 namespace {
 
-constexpr std::u16string_view SKIN_MAGIC = u"\u0421\u043A\u0438\u043D";
-constexpr std::size_t HEADER_SIZE = 92;
-constexpr std::size_t ROOT_FIELD = 72;
-constexpr std::size_t PICTURE_COUNT_FIELD = 76;
-constexpr std::size_t FONT_COUNT_FIELD = 80;
-constexpr std::size_t STRING_TABLE_FIELD = 84;
-constexpr std::size_t STRING_COUNT_FIELD = 88;
-
-constexpr std::size_t OFFSET_SIZE = 4;
-constexpr std::size_t NODE_HEADER_SIZE = 16;
-constexpr std::size_t NO_NODE = 0xFFFFFFFF;
+constexpr std::size_t OFFSET_SIZE = sizeof(std::int32_t);
 constexpr std::size_t MAX_SHORT_OFFSET = 0xFFFF;
 
+// What the records' indexes can reach.
 constexpr std::size_t MAX_PICTURES = 0x100;
-constexpr std::size_t MAX_FONTS = 0x7FFFFFFF;
 constexpr std::size_t MAX_STRINGS = 0x10000;
 
 void put_terminated(ByteWriter& out, std::u16string_view text)
@@ -64,8 +57,8 @@ class SkinWriter {
 public:
     std::string encode(const SkinTree& tree)
     {
-        file.put_text(SKIN_MAGIC);
-        file.put_zeros(HEADER_SIZE - file.size());
+        file.put_text({ SKIN_MAGIC.data(), SKIN_MAGIC.size() });
+        file.put_zeros(sizeof(SkinHeader) - file.size());
 
         // Records address their keys with 16 bits, so the keys come before everything else.
         std::vector<const SkinTree::value_type*> named;
@@ -73,12 +66,12 @@ public:
             put_keys(entry.second);
             named.push_back(&entry);
         }
-        file.patch32(ROOT_FIELD, put_search_tree(named));
+        file.patch32(offsetof(SkinHeader, root), put_search_tree(named));
 
-        file.patch32(PICTURE_COUNT_FIELD, pictures.count());
-        file.patch32(FONT_COUNT_FIELD, fonts.count());
-        file.patch32(STRING_TABLE_FIELD, file.size());
-        file.patch32(STRING_COUNT_FIELD, strings.count());
+        file.patch32(offsetof(SkinHeader, picture_count), pictures.count());
+        file.patch32(offsetof(SkinHeader, font_count), fonts.count());
+        file.patch32(offsetof(SkinHeader, string_table), file.size());
+        file.patch32(offsetof(SkinHeader, string_count), strings.count());
         for (const TextGroup* group : { &pictures, &fonts, &strings })
             file.put_bytes(group->bytes());
         return file.bytes();
@@ -127,7 +120,7 @@ private:
             std::visit([&](const auto& data) { put_record(array, data, value.where); }, value.data);
         }
 
-        std::size_t boundary = NODE_HEADER_SIZE + OFFSET_SIZE * node.children.size();
+        std::size_t boundary = sizeof(SkinNode) + OFFSET_SIZE * node.children.size();
         file.put16(boundary);
         for (const ByteWriter& array : arrays)
             file.put16(boundary += array.size());
@@ -193,7 +186,7 @@ private:
     ByteWriter file;
     std::map<std::u16string, std::size_t> key_offsets;
     TextGroup pictures { "pictures", MAX_PICTURES };
-    TextGroup fonts { "fonts", MAX_FONTS };
+    TextGroup fonts { "fonts", MAX_SKIN_FONTS };
     TextGroup strings { "different strings", MAX_STRINGS };
 };
 

@@ -1,6 +1,7 @@
 #include "skin_compiler/tree_builder.h"
 
 #include "common/wide_text.h"
+#include "skin/skin_check.h"
 #include "skin_compiler/scope.h"
 #include "skin_compiler/typed_values.h"
 
@@ -10,10 +11,8 @@ namespace tarvesk::tools {
 
 namespace {
 
-// Far beyond any real skin; they stop a template that uses itself and a loop that has run away.
-constexpr int MAX_DEPTH = 64;
+// Stops a template that uses itself.
 constexpr int MAX_TEMPLATE_CHAIN = 16;
-constexpr int MAX_NODES = 100'000;
 
 constexpr std::string_view RANGE_SIGN = "..";
 
@@ -37,8 +36,8 @@ std::vector<SourceValue> loop_values(const SourceValue& values)
         value.quoted = false;
         return value;
     };
-    const int first = scalar(values.text.substr(0, sign)).integer(-MAX_NODES, MAX_NODES);
-    const int last = scalar(values.text.substr(sign + RANGE_SIGN.size())).integer(first, MAX_NODES);
+    const int first = scalar(values.text.substr(0, sign)).integer(-MAX_NODES_IN_TREE, MAX_NODES_IN_TREE);
+    const int last = scalar(values.text.substr(sign + RANGE_SIGN.size())).integer(first, MAX_NODES_IN_TREE);
     std::vector<SourceValue> numbers;
     for (int number = first; number <= last; ++number)
         numbers.push_back(scalar(std::to_string(number)));
@@ -105,10 +104,10 @@ private:
 
     SkinTreeNode build_node(const SourceValue& description, const Scope& scope, int depth)
     {
-        if (depth > MAX_DEPTH)
-            description.fail("nodes are nested more than " + std::to_string(MAX_DEPTH) + " deep");
-        if (++node_count > MAX_NODES)
-            description.fail("the skin has more than " + std::to_string(MAX_NODES) + " nodes");
+        if (depth > MAX_NODE_DEPTH)
+            description.fail("nodes are nested more than " + std::to_string(MAX_NODE_DEPTH) + " deep");
+        if (++node_count > MAX_NODES_IN_TREE)
+            description.fail("the skin has more than " + std::to_string(MAX_NODES_IN_TREE) + " nodes");
         SkinTreeNode node { description.where, {}, {} };
         fill(node, description, scope, { depth, 0 });
         return node;

@@ -8,6 +8,12 @@
 
 #include <fontconfig/fontconfig.h>
 
+// Null unless the process runs under LeakSanitizer.
+// NOLINTBEGIN(bugprone-reserved-identifier)
+extern "C" [[gnu::weak, gnu::visibility("default")]] void __lsan_disable();
+extern "C" [[gnu::weak, gnu::visibility("default")]] void __lsan_enable();
+// NOLINTEND(bugprone-reserved-identifier)
+
 namespace platform {
 
 namespace {
@@ -49,8 +55,19 @@ std::shared_ptr<Typeface> find_added(const std::string& family, bool bold, bool 
     return best;
 }
 
+// Fontconfig refers to parts of its configuration by offsets, so the leak check takes them for lost.
+void load_configuration()
+{
+    if (__lsan_disable)
+        __lsan_disable();
+    FcInit();
+    if (__lsan_enable)
+        __lsan_enable();
+}
+
 Pattern best_match(const std::string& family, bool bold, bool italic)
 {
+    load_configuration();
     const Pattern wanted(FcPatternCreate(), FcPatternDestroy);
     FcPatternAddString(wanted.get(), FC_FAMILY, fontconfig_text(family.c_str()));
     FcPatternAddString(wanted.get(), FC_FAMILY, fontconfig_text(FALLBACK_FAMILY));

@@ -11,6 +11,7 @@
 #include "ui/progress_widget.h"
 #include "ui/table_widget.h"
 #include "ui/text_widget.h"
+#include "ui/vlist_widget.h"
 #include "ui/widget_factory.h"
 
 namespace tarvesk {
@@ -31,6 +32,7 @@ constexpr WidgetType WIDGET_TYPES[] = {
     { u"htable", create_htable_widget },
     { u"vtable", create_vtable_widget },
     { u"button", create_button_widget },
+    { u"vlist", create_vlist_widget },
     { u"checkbox", create_checkbox_widget },
     { u"progress", create_progress_widget },
     { u"oldtext", create_oldtext_widget },

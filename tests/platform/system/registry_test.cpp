@@ -1,0 +1,157 @@
+#include "forked_process.h"
+#include "platform/utf8.h"
+#include "registry_access.h"
+#include "support/test_device.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+namespace tarvesk::test {
+namespace {
+
+class Registry : public testing::Test {
+protected:
+    static std::vector<std::string> sub_keys(LPCWSTR path)
+    {
+        HKEY key = nullptr;
+        RegOpenKeyEx(HKEY_CURRENT_USER, path, 0, KEY_READ, &key);
+        std::vector<std::string> names;
+        WCHAR name[MAX_PATH] = {};
+        for (DWORD length = MAX_PATH;
+             RegEnumKeyEx(key, names.size(), name, &length, nullptr, nullptr, nullptr, nullptr)
+             == ERROR_SUCCESS;
+             length = MAX_PATH)
+            names.push_back(platform::to_utf8({ name, length }));
+        RegCloseKey(key);
+        return names;
+    }
+
+    TestDevice device;
+};
+
+TEST_F(Registry, KeepsAnyNameAndFindsItInAnyLetterCase)
+{
+    set_number(u"Software\\[Ключ]\n", u"a=b:%41\n[", 1);
+    set_number(u"Software\\[Ключ]\n", u"", 2);
+    EXPECT_EQ(get_number(u"\\SOFTWARE\\\\[кЛЮЧ]\n\\", u"A=B:%41\n["), 1u);
+    EXPECT_EQ(get_number(u"Software\\[Ключ]\n", nullptr), 2u);
+    EXPECT_EQ(get_number(u"Software", u""), std::nullopt);
+}
+
+TEST_F(Registry, TooSmallABufferStillLearnsTypeAndSize)
+{
+    const WCHAR text[] = u"abc";
+    RegSetValueEx(HKEY_USERS, u"Text", 0, REG_SZ, reinterpret_cast<const BYTE*>(text), sizeof(text));
+
+    WCHAR buffer[4] = {};
+    DWORD type = 0;
+    DWORD size = 1;
+    const auto query = [&](HKEY key) {
+        return RegQueryValueEx(key, u"Text", nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size);
+    };
+    EXPECT_EQ(query(HKEY_USERS), ERROR_MORE_DATA);
+    EXPECT_EQ(type, REG_SZ);
+    EXPECT_EQ(size, sizeof(text));
+    EXPECT_EQ(buffer[0], 0);
+    EXPECT_EQ(query(HKEY_USERS), ERROR_SUCCESS);
+    EXPECT_EQ(platform::to_utf8(buffer), "abc");
+    EXPECT_EQ(query(HKEY_LOCAL_MACHINE), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(query(nullptr), ERROR_INVALID_HANDLE);
+}
+
+TEST_F(Registry, ListsAndDeletesSubKeys)
+{
+    for (const LPCWSTR path : { u"Top\\b\\deep", u"Top\\b c", u"Top\\A", u"Topmost\\x" })
+        set_number(path, u"n", 1);
+    EXPECT_THAT(sub_keys(u"top"), testing::ElementsAre("A", "b", "b c"));
+
+    EXPECT_EQ(RegDeleteKey(HKEY_CURRENT_USER, u"TOP\\B"), ERROR_SUCCESS);
+    EXPECT_EQ(RegDeleteKey(HKEY_CURRENT_USER, u"TOP\\B"), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(RegDeleteKey(HKEY_CURRENT_USER, u"\\"), ERROR_INVALID_PARAMETER);
+    EXPECT_THAT(sub_keys(u"Top"), testing::ElementsAre("A", "b c"));
+    EXPECT_EQ(get_number(u"Top\\b\\deep", u"n"), std::nullopt);
+}
+
+TEST_F(Registry, BelongsToItsDevice)
+{
+    set_number(u"Key", u"n", 1);
+    {
+        const TestDevice other;
+        EXPECT_EQ(get_number(u"Key", u"n"), std::nullopt);
+        set_number(u"Key", u"n", 2);
+    }
+    EXPECT_EQ(get_number(u"Key", u"n"), 1u);
+}
+
+TEST_F(Registry, ShowsAnotherProcesssChangeAtOnce)
+{
+    for (DWORD number = 0; number < 5; ++number) {
+        ForkedProcess([=] { set_number(u"Key", u"n", number); }).wait();
+        EXPECT_EQ(get_number(u"Key", u"n"), number);
+    }
+}
+
+TEST_F(Registry, LosesNoUpdateAmongProcessesAndThreads)
+{
+    constexpr char16_t KEYS = 20;
+    const auto add_keys = [](char16_t writer) {
+        for (char16_t key = u'a'; key < u'a' + KEYS; ++key)
+            set_number((std::u16string(u"Top\\") + writer + key).c_str(), u"n", 1);
+    };
+    ForkedProcess first([&] { add_keys(u'1'); });
+    ForkedProcess second([&] { add_keys(u'2'); });
+    std::thread third(add_keys, u'3');
+    add_keys(u'4');
+    third.join();
+    first.wait();
+    second.wait();
+    EXPECT_EQ(sub_keys(u"Top").size(), 4u * KEYS);
+}
+
+TEST_F(Registry, IsWholeDuringAndAfterTheWorkOfAKilledWriter)
+{
+    set_number(u"Witness", u"n", 7);
+    for (DWORD round = 0; round < 5; ++round) {
+        ASSERT_EQ(set_number(u"Busy", u"n", 0), ERROR_SUCCESS);
+        const ForkedProcess writer([] {
+            for (DWORD number = 1; set_number(u"Busy", u"n", number) == ERROR_SUCCESS;)
+                ++number;
+        });
+        ASSERT_TRUE(comes_true([&] {
+            EXPECT_EQ(get_number(u"Witness", u"n"), 7u);
+            return get_number(u"Busy", u"n") > round;
+        }));
+    }
+    EXPECT_EQ(get_number(u"Witness", u"n"), 7u);
+}
+
+TEST_F(Registry, AFailedWriteIsReportedAndChangesNothing)
+{
+    set_number(u"Key", u"n", 1);
+    ForkedProcess writer([] {
+        const rlimit tiny_files = { 8, 8 };
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &tiny_files);
+        _exit(set_number(u"Key", u"n", 2));
+    });
+    EXPECT_EQ(writer.wait(), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(get_number(u"Key", u"n"), 1u);
+}
+
+TEST_F(Registry, CanBeReadWhereItCannotBeWrittenAndDespiteDamagedLines)
+{
+    device.write_bytes("Windows/registry.ini",
+        "stray=4:00\n[HKEY_CURRENT_USER\\Key]\nbad=4:zz\n%=\n\nn=4:05000000\n[cut sho\nn=4:06000000\n");
+    // A folder in the lock's place stops even the superuser.
+    std::filesystem::create_directory(device.folder() / "Windows/registry.lock");
+
+    HKEY key = nullptr;
+    EXPECT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, u"Key", 0, nullptr, 0, KEY_READ, nullptr, &key, nullptr),
+        ERROR_SUCCESS);
+    RegCloseKey(key);
+    EXPECT_EQ(set_number(u"Key", u"n", 2), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(get_number(u"Key", u"n"), 5u);
+}
+
+}
+}

@@ -2,6 +2,7 @@
 #include "platform/shell.h"
 #include "platform/windows.h"
 #include "shell/panel_messages.h"
+#include "windows/shell_support.h"
 
 #include <array>
 #include <string>
@@ -32,11 +33,13 @@ std::u16string class_and_title(HWND window)
 
 }
 
-// There is no task bar here, so only the panel's button matters.
+// The task bar is the desktop's, if there is one.
 BOOL SHFullScreen(HWND window, DWORD state)
 {
     if (!IsWindow(window))
         return FALSE;
+    if (state & (SHFS_SHOWTASKBAR | SHFS_HIDETASKBAR))
+        set_full_screen(window, (state & SHFS_HIDETASKBAR) != 0);
     const HWND panel = running_panel();
     if (!panel || (state & (SHFS_SHOWSIPBUTTON | SHFS_HIDESIPBUTTON)) == 0)
         return TRUE;

@@ -15,12 +15,12 @@
 namespace platform {
 
 constexpr COLORREF SHELL_BACKGROUND = RGB(16, 20, 24);
-constexpr COLORREF SHELL_SURFACE = RGB(33, 40, 49);
-constexpr COLORREF SHELL_OUTLINE = RGB(66, 77, 90);
-constexpr COLORREF SHELL_ACCENT = RGB(41, 121, 214);
-constexpr COLORREF SHELL_ACCENT_PRESSED = RGB(24, 85, 156);
-constexpr COLORREF SHELL_TEXT = RGB(239, 243, 247);
-constexpr COLORREF SHELL_FAINT_TEXT = RGB(148, 162, 173);
+constexpr COLORREF SHELL_SURFACE = RGB(40, 48, 64);
+constexpr COLORREF SHELL_OUTLINE = RGB(72, 84, 104);
+constexpr COLORREF SHELL_ACCENT = RGB(32, 128, 224);
+constexpr COLORREF SHELL_ACCENT_PRESSED = RGB(24, 92, 168);
+constexpr COLORREF SHELL_TEXT = RGB(255, 255, 255);
+constexpr COLORREF SHELL_FAINT_TEXT = RGB(152, 164, 184);
 
 // What the shell's sizes are multiplied by on this screen.
 inline int shell_scale()

@@ -5,14 +5,29 @@
 
 namespace tarvesk::test {
 
+namespace {
+
 // The server picks a free number itself, and writes it to its standard output when it is ready.
+std::vector<std::string> with_common_options(std::vector<std::string> command)
+{
+    command.insert(command.end(), { "-displayfd", "1", "-noreset", "-nolisten", "tcp" });
+    return command;
+}
+
+}
+
 XServer::XServer(int width, int height, int depth)
-    : process({ "Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0",
+    : XServer({ "Xvfb", "-screen", "0",
         std::to_string(width) + "x" + std::to_string(height) + "x" + std::to_string(depth) })
+{
+}
+
+XServer::XServer(std::vector<std::string> command)
+    : process(with_common_options(std::move(command)))
 {
     const auto is_ready = [&] { return process.output().ends_with('\n'); };
     if (!wait_until([&] { return is_ready() || !process.is_running(); }) || !is_ready())
-        throw std::runtime_error("Xvfb did not start: " + process.errors());
+        throw std::runtime_error("the X server did not start: " + process.errors());
     display_ = ":" + std::to_string(std::stoi(process.output()));
 
     if (const char* previous = std::getenv("DISPLAY"))

@@ -10,6 +10,9 @@ class XServer {
 public:
     // Returns once the server takes connections. Throws when it does not start.
     explicit XServer(int width = 240, int height = 320, int depth = 24);
+
+    // Another kind of server, given by its program and its screen options.
+    explicit XServer(std::vector<std::string> command);
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;

@@ -47,8 +47,10 @@ PLATFORM_API BOOL SHSipInfo(UINT action, UINT parameter, void* data, UINT flags)
 PLATFORM_API BOOL SHSipPreference(HWND window, SIPSTATE state);
 
 // Registers "SIPPREF", a hidden child window that makes the panel follow the focus of its sibling edits.
+// A panel that was down when an edit lost the focus is not raised again for the edits of that parent.
 PLATFORM_API BOOL SHInitExtraControls();
 
-// Take all hardware keys from the shell, and give them back.
+// Take all hardware keys from the shell, and give them back. Meanwhile even the keys that a soft-key bar
+// overrides arrive as WM_KEYDOWN and WM_KEYUP.
 PLATFORM_API int GXOpenInput();
 PLATFORM_API int GXCloseInput();

@@ -1,0 +1,183 @@
+// How a kbApplication follows the stylus, from the pen-down to the key or stroke, and repeats a held key.
+
+#include "keyboard/guarded.h"
+#include "keyboard/kb_application.h"
+#include "keyboard/stroke.h"
+#include "keyboard/usable_settings.h"
+
+namespace tarvesk {
+
+namespace {
+
+// Half of a smoothed point is the new one; the other half is made of the two before it, by these weights.
+constexpr double PREVIOUS_WEIGHT = 0.2;
+constexpr double LAST_WEIGHT = 0.8;
+
+constexpr double MILLISECONDS_PER_SECOND = 1000.0;
+
+PointerEvent event_at(IntPair point)
+{
+    return { .x = point.x, .y = point.y, .time = GetTickCount() };
+}
+
+}
+
+void kbApplication::on_stylus_down(IntPair point)
+{
+    // Nothing of the last press may carry over into one that hits no key, or follows a lost pen-up.
+    form_.forget_key();
+    show_toggle_keys();
+
+    if (zoom_settings.smart_zoom && pause_clock.lap() > zoom_settings.print_pause_to_enable_delay)
+        full_zoom_count = 0;
+
+    PointerEvent press = event_at(point);
+    press.down = true;
+    pointer_tracker.on_pointer(press);
+    smooth_previous = smooth_last = lens_center = press_point = point;
+    history = { { point, press.time } };
+    press_clock.restart();
+    repeating = false;
+
+    if (std::exchange(reload_pending, false))
+        reload_settings();
+
+    const bool on_key = form_.press_pointer(press);
+    zoom_started = !on_key;
+    if (on_key) {
+        zoom_time = 0.0;
+        press_focus = form_.focus();
+        press_focus_offset = form_.focus_offset();
+        repeat_clock.restart();
+        repeat_timer.start(zoom_settings.repeat_delay * 0.5);
+    }
+    invalidate();
+}
+
+void kbApplication::on_stylus_move(IntPair point)
+{
+    if (!pointer_tracker.held())
+        return;
+
+    const IntPair smoothed = smooth_point(point);
+    lens_center = smoothed;
+    if (zoom_settings.board_style == BoardStyle::IZoom && zoom_ > 1.0)
+        lens_center.y = std::max(smoothed.y, 0);
+
+    const PointerEvent move = event_at(point_on_board(smoothed));
+    record_sample({ move.point(), move.time });
+
+    const int old_key = form_.current_key();
+    form_.track_pointer(move);
+    if (form_.current_key() != old_key)
+        on_key_changed();
+    invalidate();
+}
+
+IntPair kbApplication::smooth_point(IntPair point)
+{
+    const auto smooth = [&](Axis axis) {
+        return round_to_int(
+            (PREVIOUS_WEIGHT * smooth_previous[axis] + LAST_WEIGHT * smooth_last[axis] + point[axis]) * 0.5);
+    };
+    smooth_previous = std::exchange(smooth_last, { smooth(Axis::X), smooth(Axis::Y) });
+    return smooth_last;
+}
+
+// The flat zoom enlarges the board under the stylus, so the point that it touches is another one.
+IntPair kbApplication::point_on_board(IntPair point) const
+{
+    if (zoom_settings.board_style != BoardStyle::FlatZoom || zoom_ <= 1.0)
+        return point;
+    const IntPair enlarged = zoom_point(pointer_tracker.start().point(), zoom_) + point;
+    const double reduction = 1.0 / zoom_;
+    return { round_to_int(enlarged.x * reduction), round_to_int(enlarged.y * reduction) };
+}
+
+void kbApplication::record_sample(const StrokeSample& sample)
+{
+    history.push_front(sample);
+    while (history.size() > 1
+        && (sample.tick - history.back().tick) / MILLISECONDS_PER_SECOND
+            >= zoom_settings.last_movement_ignore)
+        history.pop_back();
+}
+
+void kbApplication::on_key_changed()
+{
+    // A toggle key that the stylus has left shows its own state again.
+    show_toggle_keys(form_.current_key());
+    if (form_.current_key() == KeyboardForm::NO_KEY)
+        return;
+
+    repeat_clock.restart();
+    if (std::exchange(repeating, false) && zoom_ > 1.0)
+        show_magnifier();
+}
+
+// A stylus slips as it is lifted, so the key is the one that it was on a moment before.
+void kbApplication::on_stylus_up()
+{
+    if (pointer_tracker.held())
+        form_.track_pointer(event_at(history.back().point));
+}
+
+void kbApplication::on_stylus_release()
+{
+    if (!pointer_tracker.held())
+        return;
+
+    if (zoom_ == usable_zoom_scale(zoom_settings)) {
+        ++full_zoom_count;
+        pause_clock.restart();
+    }
+    end_press();
+
+    const double duration = press_clock.elapsed();
+    press_durations = { press_durations[1], press_durations[2], duration };
+    if (!detect_stroke(duration))
+        press_current_key();
+}
+
+// The form keeps its current key.
+void kbApplication::end_press()
+{
+    const PointerEvent release;
+    pointer_tracker.on_pointer(release);
+    form_.press_pointer(release);
+    show_toggle_keys();
+    zoom_ = 1.0;
+}
+
+bool kbApplication::detect_stroke(double press_seconds)
+{
+    const auto name = recognise_stroke(history.front().point - press_point, press_seconds, zoom_settings);
+    if (name)
+        process_key(form_.key_index(*name), *name);
+    return name.has_value();
+}
+
+void kbApplication::on_timer(Timer& timer)
+{
+    if (&timer != &repeat_timer || !pointer_tracker.held())
+        return;
+    // This is called from the window procedure of the scheduler.
+    guarded([&] {
+        if (repeat_clock.elapsed() > zoom_settings.repeat_delay && form_.is_repeatable(layout)
+            && !is_settings_key(form_.current_key()))
+            repeat_key();
+        repeat_timer.start(usable_repeat_interval(zoom_settings));
+    });
+}
+
+// The magnifier goes, so that the user sees what the key does to the text.
+void kbApplication::repeat_key()
+{
+    if (!std::exchange(repeating, true)) {
+        restore_background();
+        hide_magnifier();
+    }
+    press_current_key();
+}
+
+}

@@ -1,0 +1,53 @@
+#include "keyboard/usable_settings.h"
+
+#include <cmath>
+
+namespace tarvesk {
+
+namespace {
+
+constexpr double LARGEST_ZOOM_SCALE = 32.0;
+
+// Seconds.
+constexpr double SHORTEST_REPEAT_INTERVAL = 0.03;
+constexpr double LONGEST_REPEAT_INTERVAL = 3600.0;
+
+// The longer side of the handheld's screen.
+constexpr int LARGEST_LENS_SIDE = 320;
+
+// A glass of this radius is as good as flat.
+constexpr double LARGEST_GLASS_RADIUS = 1e6;
+
+// NaN gives `low`.
+double within(double value, double low, double high)
+{
+    return std::fmin(std::fmax(value, low), high);
+}
+
+}
+
+double usable_zoom_scale(const ZoomSettings& settings)
+{
+    return within(settings.zoom_scale, 1.0, LARGEST_ZOOM_SCALE);
+}
+
+double usable_repeat_interval(const ZoomSettings& settings)
+{
+    return within(settings.repeat_interval, SHORTEST_REPEAT_INTERVAL, LONGEST_REPEAT_INTERVAL);
+}
+
+IntPair usable_lens_size(const ZoomSettings& settings)
+{
+    const IntPair size = settings.glass_zoom_window_size;
+    if (size.x < 1 || size.y < 1)
+        return {};
+    return pair_min(size, { LARGEST_LENS_SIDE, LARGEST_LENS_SIDE });
+}
+
+double usable_glass_radius(const ZoomSettings& settings)
+{
+    const double radius = settings.glass_radius;
+    return radius > 0.0 ? std::min(radius, LARGEST_GLASS_RADIUS) : LARGEST_GLASS_RADIUS;
+}
+
+}

@@ -1,0 +1,21 @@
+// settings.txt may hold any number at all. These answer the values that could do harm, brought into a range
+// that the keyboard can work with; a sensible value comes back unchanged.
+#pragma once
+
+#include "keyboard/model/zoom_settings.h"
+
+namespace tarvesk {
+
+// At least 1.
+double usable_zoom_scale(const ZoomSettings& settings);
+
+// Never so short that a held key floods the program that it types into.
+double usable_repeat_interval(const ZoomSettings& settings);
+
+// Before the density factor. (0, 0) stands for no lens.
+IntPair usable_lens_size(const ZoomSettings& settings);
+
+// A radius that is not positive gives a lens that does not magnify.
+double usable_glass_radius(const ZoomSettings& settings);
+
+}

@@ -74,7 +74,7 @@ std::optional<MSG> message_for(const Input& input)
     if (input.message == WM_LBUTTONDOWN || input.message == WM_MOUSEMOVE || input.message == WM_LBUTTONUP)
         return stylus_message(input);
     Window* top_level = find_window(input.top_level ? input.top_level : desktop().active);
-    if (!top_level)
+    if (!top_level || !can_take_focus(*top_level))
         return std::nullopt;
     if (input.message == WM_CLOSE || input.message == WM_HELP)
         return MSG { top_level->handle, input.message, 0, 0, input.time };

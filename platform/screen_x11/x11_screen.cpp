@@ -1,0 +1,172 @@
+#include "screen_x11/x11_screen.h"
+
+#include "windows/screen_events.h"
+
+#include <X11/cursorfont.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+// Never from the server's millimetres, whose rounding turns 192 into 191.
+int configured_dpi()
+{
+    constexpr int HIGHEST_DPI = 10 * DEFAULT_DPI;
+    const char* setting = std::getenv("TARVESK_DPI");
+    const std::string_view text = setting ? setting : "";
+    int dpi = 0;
+    std::from_chars(text.data(), text.data() + text.size(), dpi);
+    return dpi > 0 && dpi <= HIGHEST_DPI ? dpi : DEFAULT_DPI;
+}
+
+void report_stylus_in(const X11Frame& frame, UINT message, int x, int y)
+{
+    report_stylus(frame.window(), message, { frame.origin().x + x, frame.origin().y + y });
+}
+
+}
+
+X11Screen::X11Screen()
+    : transfer(connection)
+    , frames(connection)
+    , peers_(connection, [this] { report_events(); })
+    , keys(connection.display())
+    , arrow(XCreateFontCursor(connection.display(), XC_left_ptr))
+    , dpi_(configured_dpi())
+{
+    // The size is read second, so that no change can slip in between.
+    XSelectInput(connection.display(), connection.root(), StructureNotifyMask | SubstructureNotifyMask);
+    XWindowAttributes root = {};
+    XGetWindowAttributes(connection.display(), connection.root(), &root);
+    size_ = { root.width, root.height };
+}
+
+void X11Screen::request_termination()
+{
+    termination_requested = true;
+    connection.wake();
+}
+
+std::unique_ptr<Frame> X11Screen::create_frame(const FrameDescription& description)
+{
+    return std::make_unique<X11Frame>(
+        X11Frame::Services { connection, transfer, frames, peers_, arrow }, description);
+}
+
+void X11Screen::read(const RECT& area, std::uint16_t* pixels, std::ptrdiff_t stride)
+{
+    frames.let_settle(area);
+    transfer.get(area, pixels, stride);
+}
+
+void X11Screen::report_events()
+{
+    while (!connection.is_lost() && XPending(connection.display()) > 0) {
+        XEvent event;
+        XNextEvent(connection.display(), &event);
+        on_event(event);
+    }
+    if (termination_requested || connection.is_lost())
+        report_termination();
+}
+
+void X11Screen::wait(std::optional<DWORD> milliseconds)
+{
+    connection.wait(std::optional<std::chrono::milliseconds>(milliseconds));
+}
+
+void X11Screen::send_key(BYTE virtual_key, bool down)
+{
+    if (KeyInjector* typist = injector())
+        typist->send_key(virtual_key, down);
+}
+
+void X11Screen::send_character(char16_t character)
+{
+    if (KeyInjector* typist = injector())
+        typist->send_character(character);
+}
+
+KeyInjector* X11Screen::injector()
+{
+    if (connection.is_lost())
+        return nullptr;
+    return injector_ ? &*injector_ : &injector_.emplace(connection.display());
+}
+
+void X11Screen::on_event(XEvent& event)
+{
+    if (event.type == MappingNotify)
+        XRefreshKeyboardMapping(&event.xmapping);
+    else if (event.type == FocusIn || event.type == FocusOut)
+        on_focus_changed();
+    else if (const X11Frame* frame = frames.find(event.xany.window))
+        on_frame_event(*frame, event);
+    else if (event.type == ClientMessage)
+        peers_.on_client_message(event.xclient);
+    else
+        on_root_event(event);
+}
+
+void X11Screen::on_frame_event(const X11Frame& frame, XEvent& event)
+{
+    switch (event.type) {
+    case ButtonPress:
+    case ButtonRelease:
+        if (event.xbutton.button == Button1) {
+            const UINT message = event.type == ButtonPress ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+            report_stylus_in(frame, message, event.xbutton.x, event.xbutton.y);
+        }
+        break;
+    case MotionNotify:
+        report_stylus_in(frame, WM_MOUSEMOVE, event.xmotion.x, event.xmotion.y);
+        break;
+    case KeyPress:
+        keys.report_press(frame.window(), event.xkey);
+        break;
+    case KeyRelease:
+        keys.report_release(frame.window(), event.xkey);
+        break;
+    case ClientMessage:
+        if (event.xclient.message_type == connection.atom("WM_PROTOCOLS")
+            && static_cast<Atom>(event.xclient.data.l[0]) == connection.atom("WM_DELETE_WINDOW"))
+            report_request(frame.window(), WM_CLOSE);
+        break;
+    default:
+        break;
+    }
+}
+
+// Raising a frame is itself such an event, so to rule out a contest between two processes a frame never
+// answers what a frame of its own layer could have caused by answering.
+void X11Screen::on_root_event(const XEvent& event)
+{
+    if (event.type == DestroyNotify) {
+        peers_.on_window_destroyed(event.xdestroywindow.window);
+    } else if (event.type == MapNotify && !event.xmap.override_redirect) {
+        frames.raise_all_above(Layer::Ordinary);
+    } else if (event.type == ConfigureNotify && event.xconfigure.window == connection.root()) {
+        const SIZE size = { event.xconfigure.width, event.xconfigure.height };
+        if (std::exchange(size_, size) != size)
+            report_new_size();
+    } else if (event.type == ConfigureNotify && !event.xconfigure.override_redirect) {
+        frames.raise_all_above(Layer::FullScreen);
+    }
+}
+
+// The event may be stale, or stem from a grab, so the server is asked where the focus is now.
+void X11Screen::on_focus_changed()
+{
+    const X11Frame* frame = frames.focused();
+    if (!frame) {
+        keys.forget_held_keys();
+        frames.on_focus_lost();
+    }
+    report_focus(frame ? frame->window() : nullptr);
+}
+
+}

@@ -36,8 +36,8 @@ VListWidget::~VListWidget()
 void VListWidget::load(const Properties& skin, const SkinNode* node)
 {
     Widget::load(skin, node);
-    scroll_border_min = limit_coordinate(skin.get_point(node, u"scroll_border_min", {}).y);
-    scroll_border_max = limit_coordinate(skin.get_point(node, u"scroll_border_max", {}).y);
+    scroll_border_min = skin.get_point(node, u"scroll_border_min", {}).y;
+    scroll_border_max = skin.get_point(node, u"scroll_border_max", {}).y;
     grow = skin.get_int(node, u"grow", 0) != 0;
 }
 

@@ -1,0 +1,231 @@
+#include "core/product.h"
+#include "core/registry.h"
+#include "shell/shell_fixture.h"
+#include "ui/edit_widget.h"
+
+#include <gmock/gmock.h>
+
+namespace tarvesk::test {
+namespace {
+
+using testing::ElementsAre;
+
+// A screen that writes down the input and the frames that it gets.
+struct Recorder final : RootWidget {
+    bool on_pointer_button(const PointerEvent& event) override
+    {
+        return note(make_text(event.down ? "down " : event.cancel ? "cancel " : "up ", event.point()));
+    }
+    bool on_key(const KeyEvent& event) override
+    {
+        return note(make_text(static_cast<int>(event.code), event.pressed ? " pressed" : " released",
+            event.first ? "" : " again"));
+    }
+    bool on_text(std::u16string_view text) override { return note(make_text("text ", text)); }
+    void tick(double dt) override { frame_times.push_back(dt); }
+
+    bool note(std::u16string event)
+    {
+        events.push_back(std::move(event));
+        return true;
+    }
+
+    std::vector<std::u16string> events;
+    std::vector<double> frame_times;
+};
+
+struct MainWindow : ShellFixture, ApplicationListener {
+    MainWindow() { application->set_listener(this); }
+
+    void on_command_line(const std::u16string& text) override { command_lines.push_back(text); }
+    bool on_close_query() override { return may_close; }
+    bool on_key(const KeyEvent& event) override { return event.code == KeyCode::Tab; }
+    void on_resolution_changed() override { application->set_orientation(get_screen_info().orientation); }
+
+    Recorder& show_recorder()
+    {
+        auto& recorder = static_cast<Recorder&>(*roots.emplace_back(std::make_unique<Recorder>()));
+        application->show_container(recorder, false);
+        return recorder;
+    }
+
+    void type(BYTE virtual_key, char16_t character)
+    {
+        screen.key_down(virtual_key, character);
+        screen.key_up(virtual_key);
+        run(100);
+    }
+
+    std::vector<std::u16string> command_lines;
+    bool may_close = true;
+};
+
+TEST_F(MainWindow, EachModeHasItsOwnAreaAndDrawsIt)
+{
+    show(u"Red");
+    run();
+    EXPECT_EQ(rect_of(window()), (RECT { 0, 26, 240, 294 }));
+    EXPECT_EQ(pixel({ 0, 25 }), WHITE);
+    EXPECT_EQ(pixel({ 239, 293 }), RED);
+
+    application->set_orientation(0);
+    run();
+    EXPECT_EQ(pixel({ 0, 0 }), RED);
+    EXPECT_EQ(pixel({ 239, 319 }), RED);
+
+    application->set_show_taskbar(false);
+    EXPECT_EQ(rect_of(window()), (RECT { 0, 0, 240, 294 }));
+}
+
+TEST_F(MainWindow, TheDisplayFollowsTheScreenWhetherItTurnsOrGrows)
+{
+    application->set_orientation(0);
+    show(u"Red");
+    for (const IntPair size : { IntPair { 320, 240 }, IntPair { 400, 300 } }) {
+        screen.resize(size.x, size.y);
+        run();
+        EXPECT_EQ(application->work_size(), size);
+        EXPECT_EQ(pixel({ size.x - 1, size.y - 1 }), RED);
+    }
+}
+
+TEST_F(MainWindow, FramesComeAtEachModesPaceAndRestUntilTheNextInput)
+{
+    std::vector<double>& times = show_recorder().frame_times;
+    run(130);
+    EXPECT_THAT(times, ElementsAre(0.04, 0.04, 0.04));
+
+    application->set_orientation(0);
+    application->pause();
+    times.clear();
+    run();
+    EXPECT_THAT(times, testing::IsEmpty());
+
+    screen.key_up(VK_SPACE);
+    run(25);
+    EXPECT_THAT(times, ElementsAre(0.1, 0.01, 0.01));
+}
+
+TEST_F(MainWindow, ALostCaptureCancelsThePress)
+{
+    application->set_orientation(0);
+    const Recorder& recorder = show_recorder();
+    screen.stylus_down({ 1, 2 });
+    screen.stylus_up({ 3, 4 });
+    screen.stylus_down({ 5, 6 });
+    run(100);
+    ReleaseCapture();
+    screen.stylus_up({ 5, 6 });
+    run(100);
+    EXPECT_THAT(
+        recorder.events, ElementsAre(u"down 1 2", u"up 3 4", u"down 5 6", u"cancel -1000000 -1000000"));
+}
+
+TEST_F(MainWindow, KeysPassTheListenerAndOnlyPrintableCharactersAreText)
+{
+    const Recorder& recorder = show_recorder();
+    device.switch_log(true);
+    screen.key_down('A', u'ф');
+    type('A', u'ф');
+    type(VK_TAB, u'\t');
+    type(VK_F1, 0);
+    EXPECT_THAT(recorder.events,
+        ElementsAre(u"20 pressed", u"text ф", u"20 pressed again", u"text ф", u"20 released", u"61 pressed",
+            u"61 released"));
+    EXPECT_THAT(device.log(), testing::ContainsRegex("WM_KEYDOWN = 9\\(Tab\\) lParam=[0-9]+ ticks=[0-9]+\n"));
+    EXPECT_THAT(device.log(), testing::ContainsRegex("WM_HOTKEY = [0-9]+\\(SOFT_LEFT\\)"));
+}
+
+TEST_F(MainWindow, ASecondCopyHandsOverItsCommandLineAndTheNewestComesFirst)
+{
+    EXPECT_FALSE(Application::show_running_instance_open_bracket(u"lost", u"test"));
+    EXPECT_TRUE(Application::show_running_instance_open_bracket(u"ключ 1", u"Test"));
+    EXPECT_TRUE(Application::show_running_instance_open_bracket(u"", u"Test"));
+    run(100);
+    EXPECT_THAT(command_lines, ElementsAre(u"", u"ключ 1"));
+}
+
+TEST_F(MainWindow, MalformedCopyDataIsHarmless)
+{
+    const std::vector<BYTE> bytes = { 0, 'a', 0, 'b' };
+    const COPYDATASTRUCT records[] = { { 0, 3, bytes.data() + 1 }, { 0, 8, nullptr },
+        { 1, 2, bytes.data() } };
+    for (const COPYDATASTRUCT& record : records)
+        SendMessage(window(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&record));
+    SendMessage(window(), WM_COPYDATA, 0, 0);
+    run(100);
+    EXPECT_THAT(command_lines, ElementsAre(u"", u"a"));
+}
+
+TEST_F(MainWindow, ClosingEndsTheLoopUnlessTheListenerObjects)
+{
+    may_close = false;
+    SendMessage(window(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(IsWindow(window()));
+
+    may_close = true;
+    PostMessage(window(), WM_CLOSE, 0, 0);
+    application->run();
+    EXPECT_FALSE(IsWindow(window()));
+}
+
+struct Editing : MainWindow {
+    Editing()
+    {
+        application->set_show_taskbar(false);
+        application->set_orientation(0);
+        form = &show(u"Form");
+        first = form->find_as<EditWidget>(u"first");
+        second = form->find_as<EditWidget>(u"second");
+        run(100);
+    }
+
+    static constexpr POINT IN_FIRST = { 200, 15 };
+    static constexpr POINT IN_SECOND = { 200, 65 };
+
+    RootWidget* form = nullptr;
+    EditWidget* first = nullptr;
+    EditWidget* second = nullptr;
+};
+
+TEST_F(Editing, ATappedEditTakesTextThroughTheOverlay)
+{
+    tap(IN_FIRST);
+    EXPECT_EQ(rect_of(GetFocus()), (RECT { 0, 0, 240, 30 }));
+    EXPECT_EQ(pixel(IN_FIRST), GREEN);
+    EXPECT_EQ(application->work_size(), (IntPair { 240, 294 }));
+
+    type(VK_BACK, u'\b');
+    type('Z', u'я');
+    EXPECT_EQ(first->text(), u"onя");
+
+    first->set_visible(false);
+    run(100);
+    EXPECT_EQ(pixel(IN_FIRST), RED);
+    EXPECT_EQ(application->work_size(), (IntPair { 240, 320 }));
+    DWORD panel_was_up = 1;
+    EXPECT_TRUE(read_registry_dword(VENDOR_KEY, u"SIPPreference", panel_was_up));
+    EXPECT_EQ(panel_was_up, 0U);
+}
+
+TEST_F(Editing, TheNextEditDoesNotGetTheTextOfTheLast)
+{
+    tap(IN_FIRST);
+    tap(IN_SECOND);
+    type('S', u's');
+    EXPECT_EQ(first->text(), u"one");
+    EXPECT_EQ(second->text(), u"twos");
+    EXPECT_EQ(pixel(IN_FIRST), RED);
+}
+
+TEST_F(Editing, AFocusedEditThatIsDestroyedGivesUpTheOverlay)
+{
+    tap(IN_FIRST);
+    form->remove_child(*first);
+    EXPECT_EQ(application->focused_edit(), nullptr);
+    type('S', u's');
+    EXPECT_EQ(pixel(IN_FIRST), RED);
+}
+
+}
+}

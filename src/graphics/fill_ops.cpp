@@ -1,5 +1,7 @@
 #include "graphics/fill_ops.h"
 
+#include "graphics/row_loop.h"
+
 #include <algorithm>
 #include <array>
 
@@ -44,7 +46,7 @@ constexpr Pixel faded(Pixel x)
 }
 
 template<int LEVEL>
-void fade_to_level(Pixel* dst, Pixel* end)
+ROW_LOOP void fade_to_level(Pixel* dst, Pixel* end)
 {
     if constexpr (LEVEL != FULL_LEVEL)
         std::transform(dst, end, dst, [](Pixel pixel) { return faded<LEVEL>(pixel); });
@@ -57,6 +59,13 @@ constexpr auto fade_table(std::integer_sequence<int, LEVEL...>)
 }
 
 constexpr auto FADE_LEVELS = fade_table(std::make_integer_sequence<int, FULL_LEVEL + 1>());
+
+ROW_LOOP void fill_row(Pixel* dst, Pixel* end, Pixel value)
+{
+#pragma GCC unroll 4
+    for (; dst != end; ++dst)
+        *dst = value;
+}
 
 int nearest_level(int alpha)
 {
@@ -72,7 +81,7 @@ SolidFillOp::SolidFillOp(Pixel value)
 
 void SolidFillOp::fill(Pixel* dst, Pixel* end) const
 {
-    std::fill(dst, end, value);
+    fill_row(dst, end, value);
 }
 
 FadeOp::FadeOp(int alpha)

@@ -7,6 +7,7 @@
 // The loops are written so that the compiler can vectorise them around a `combine` without side effects.
 #pragma once
 
+#include "graphics/row_loop.h"
 #include "graphics/span_op.h"
 
 #include <algorithm>
@@ -16,14 +17,11 @@ namespace tarvesk {
 template<typename Op>
 class RowOp : public SpanOp {
 public:
-    void span(Pixel* dst, Pixel* end, const Pixel* src, int) const override
-    {
-        for (; dst != end; ++dst, ++src)
-            apply(*src, *dst);
-    }
+    void span(Pixel* dst, Pixel* end, const Pixel* src, int) const override { plain(dst, end, src); }
 
     void scaled(Pixel* dst, Pixel* end, const Pixel* src_row, int x_fixed, int x_step, int) const override
     {
+#pragma GCC unroll 4
         for (; dst != end; ++dst, x_fixed += x_step)
             apply(src_row[x_fixed >> FIXED_SHIFT], *dst);
     }
@@ -31,7 +29,7 @@ public:
     void shifted(Pixel* dst, const Pixel* src_row, int start, int count, int shift) const override
     {
         if (shift == 0)
-            RowOp::span(dst, dst + count, src_row + start, 0);
+            plain(dst, dst + count, src_row + start);
         else
             doubled(dst, src_row, start, count);
     }
@@ -51,13 +49,29 @@ public:
         }
     }
 
-    std::unique_ptr<SpanOp> clone() const override { return std::make_unique<Op>(self()); }
+    std::unique_ptr<SpanOp> clone() const override
+    {
+        return std::make_unique<Op>(self());
+    }
 
 private:
-    const Op& self() const { return static_cast<const Op&>(*this); }
-    void apply(Pixel source, Pixel& destination) const { destination = self().combine(source, destination); }
+    const Op& self() const
+    {
+        return static_cast<const Op&>(*this);
+    }
+    void apply(Pixel source, Pixel& destination) const
+    {
+        destination = self().combine(source, destination);
+    }
 
-    void doubled(Pixel* dst, const Pixel* src_row, int start, int count) const
+    ROW_LOOP void plain(Pixel* dst, Pixel* end, const Pixel* src) const
+    {
+#pragma GCC unroll 4
+        for (; dst != end; ++dst, ++src)
+            apply(*src, *dst);
+    }
+
+    ROW_LOOP void doubled(Pixel* dst, const Pixel* src_row, int start, int count) const
     {
         const Pixel* src = src_row + start / 2;
         if (start % 2 != 0 && count > 0) {
@@ -73,7 +87,7 @@ private:
             apply(*src, *dst);
     }
 
-    void repeated(Pixel* dst, Pixel* end, Pixel source) const
+    ROW_LOOP void repeated(Pixel* dst, Pixel* end, Pixel source) const
     {
         for (; dst != end; ++dst)
             apply(source, *dst);

@@ -5,14 +5,9 @@
 #include "platform/files.h"
 
 #include <map>
+#include <tuple>
 
 #include <fontconfig/fontconfig.h>
-
-// Null unless the process runs under LeakSanitizer.
-// NOLINTBEGIN(bugprone-reserved-identifier)
-extern "C" [[gnu::weak, gnu::visibility("default")]] void __lsan_disable();
-extern "C" [[gnu::weak, gnu::visibility("default")]] void __lsan_enable();
-// NOLINTEND(bugprone-reserved-identifier)
 
 namespace platform {
 
@@ -20,14 +15,21 @@ namespace {
 
 constexpr const char* FALLBACK_FAMILY = "DejaVu Sans";
 
+// A path, and the index of a face in that file.
+using FaceFile = std::pair<std::string, int>;
+
 struct Catalogue {
     // Oldest first.
     std::vector<std::shared_ptr<Typeface>> added;
 
-    // By path and index. A typeface is closed with the last font that uses it.
-    std::map<std::pair<std::string, int>, std::weak_ptr<Typeface>> installed;
+    // What Fontconfig has answered, by family, bold and italic.
+    std::map<std::tuple<std::string, bool, bool>, FaceFile> matches;
+
+    // A typeface is closed with the last font that uses it.
+    std::map<FaceFile, std::weak_ptr<Typeface>> opened;
 };
 
+using Config = std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)>;
 using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
 
 const FcChar8* fontconfig_text(const char* text)
@@ -55,43 +57,40 @@ std::shared_ptr<Typeface> find_added(const std::string& family, bool bold, bool 
     return best;
 }
 
-// Fontconfig refers to parts of its configuration by offsets, so the leak check takes them for lost.
-void load_configuration()
+// Fontconfig is loaded just for this. That takes a few milliseconds, and saves keeping more than half a
+// megabyte for the sake of the two or three faces of a skin.
+FaceFile ask_fontconfig(const std::string& family, bool bold, bool italic)
 {
-    if (__lsan_disable)
-        __lsan_disable();
-    FcInit();
-    if (__lsan_enable)
-        __lsan_enable();
-}
-
-Pattern best_match(const std::string& family, bool bold, bool italic)
-{
-    load_configuration();
+    const Config config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
     const Pattern wanted(FcPatternCreate(), FcPatternDestroy);
     FcPatternAddString(wanted.get(), FC_FAMILY, fontconfig_text(family.c_str()));
     FcPatternAddString(wanted.get(), FC_FAMILY, fontconfig_text(FALLBACK_FAMILY));
     FcPatternAddInteger(wanted.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(wanted.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FcPatternAddBool(wanted.get(), FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+    FcConfigSubstitute(config.get(), wanted.get(), FcMatchPattern);
     FcDefaultSubstitute(wanted.get());
+
     FcResult result = FcResultNoMatch;
-    return { FcFontMatch(nullptr, wanted.get(), &result), FcPatternDestroy };
+    const Pattern match(FcFontMatch(config.get(), wanted.get(), &result), FcPatternDestroy);
+    FcChar8* path = nullptr;
+    int index = 0;
+    if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &path) != FcResultMatch)
+        return {};
+    FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
+    return { reinterpret_cast<const char*>(path), index };
 }
 
 std::shared_ptr<Typeface> find_installed(const std::string& family, bool bold, bool italic)
 {
-    const Pattern match = best_match(family, bold, italic);
-    FcChar8* file = nullptr;
-    if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch)
-        return nullptr;
-    const std::string path = reinterpret_cast<const char*>(file);
-    int index = 0;
-    FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
+    Catalogue& catalogue = immortal<Catalogue>();
+    const auto [match, is_new] = catalogue.matches.try_emplace({ family, bold, italic });
+    FaceFile& file = match->second;
+    if (is_new)
+        file = ask_fontconfig(family, bold, italic);
 
-    std::weak_ptr<Typeface>& known = immortal<Catalogue>().installed[{ path, index }];
-    std::shared_ptr<Typeface> typeface = known.expired() ? Typeface::open(path, index) : known.lock();
+    std::weak_ptr<Typeface>& known = catalogue.opened[file];
+    auto typeface = known.expired() ? Typeface::open(file.first, file.second) : known.lock();
     known = typeface;
     return typeface;
 }

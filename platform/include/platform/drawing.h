@@ -58,6 +58,7 @@ PLATFORM_API BOOL BitBlt(
 PLATFORM_API HBRUSH CreateSolidBrush(COLORREF color);
 PLATFORM_API int FillRect(HDC context, const RECT* rect, HBRUSH brush);
 
+// A face that is not installed gives way to DejaVu Sans. Null for a size beyond 512 pixels.
 PLATFORM_API HFONT CreateFontIndirect(const LOGFONT* description);
 
 // Makes the faces of a font file available to this process, ahead of the installed ones.
@@ -81,4 +82,5 @@ PLATFORM_API BOOL GetTextExtentExPoint(
     HDC context, LPCWSTR text, int length, int max_extent, int* fit, int* extents, SIZE* size);
 
 // Draws inside the rectangle, or with DT_CALCRECT fits the rectangle to the text. Answers the text's height.
+// Several lines are aligned vertically as one block, and '&' is always an ordinary character.
 PLATFORM_API int DrawText(HDC context, LPCWSTR text, int length, RECT* rect, UINT format);

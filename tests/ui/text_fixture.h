@@ -1,26 +1,14 @@
 // One text widget in red letters of the fixed font, and ways to read what it lays out and paints.
 #pragma once
 
-#include "platform/memory_screen.h"
 #include "platform/utf8.h"
-#include "skin/properties.h"
-#include "support/fixed_font.h"
-#include "support/fixture_skin.h"
-#include "ui/root_widget.h"
+#include "ui/screen_fixture.h"
 #include "ui/text_widget.h"
-#include "ui/widget_types.h"
-
-#include <gmock/gmock.h>
 
 namespace tarvesk::test {
 
-struct TextFixture : testing::Test {
+struct TextFixture : ScreenFixture {
     using Places = std::vector<int>;
-
-    static constexpr Pixel RED = 0xF800;
-    static constexpr Pixel BLUE = 0x001F;
-
-    TextFixture() { fixed_font::install(device); }
 
     // `values` are the root's only child, in the skin language. They are given the font and the colour.
     template<typename Kind = TextWidget>
@@ -29,10 +17,8 @@ struct TextFixture : testing::Test {
     {
         const std::string source =
             "Root:\n  children:\n    - {id: it, color: '#ff0000', font: " + font + ", " + values + "}\n";
-        EXPECT_TRUE(skin.load_skin(compile_fixture_skin(device, source), {}));
-        EXPECT_TRUE(root.reload(skin, u"Root"));
-        root.set_visible(true);
-        root.lay_out({}, size);
+        load_skin(source);
+        show(u"Root", size);
         return dynamic_cast<Kind&>(*root.children().front());
     }
 
@@ -58,17 +44,6 @@ struct TextFixture : testing::Test {
         return lines;
     }
 
-    // One frame, over black.
-    void draw()
-    {
-        root.lay_out({}, root.size());
-        canvas.recreate(root.size());
-        fill_rect(canvas, {}, root.size(), {});
-        root.draw(canvas, {});
-    }
-
-    Pixel pixel(int x, int y) const { return canvas.surface()->row(y)[x]; }
-
     // The left edges of the letters of a line whose top is at `y`.
     Places letters_at(int y) const
     {
@@ -81,16 +56,6 @@ struct TextFixture : testing::Test {
         }
         return places;
     }
-
-    void press(IntPair point) { root.on_pointer_button({ .x = point.x, .y = point.y, .down = true }); }
-    void release(IntPair point) { root.on_pointer_button({ .x = point.x, .y = point.y }); }
-
-    TestDevice device;
-    platform::MemoryScreen screen;
-    WidgetTypes types;
-    Properties skin;
-    RootWidget root;
-    RenderSurface canvas;
 };
 
 }

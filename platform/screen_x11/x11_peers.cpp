@@ -219,7 +219,8 @@ LRESULT X11Peers::await_result(XWindow envelope, XWindow receiver)
 
 void X11Peers::serve(HWND window, XWindow envelope)
 {
-    const LRESULT result = deliver(window, connection.read_bytes(envelope, LETTER).value_or(""));
+    const std::optional<std::string> letter = connection.read_bytes(envelope, LETTER);
+    const LRESULT result = letter ? deliver(window, *letter) : 0;
     connection.send_message(envelope, envelope, RESULT, { low_half(result), high_half(result) });
 }
 

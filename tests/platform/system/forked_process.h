@@ -1,11 +1,9 @@
 // A second process of the test's device.
 #pragma once
 
-#include <chrono>
 #include <csignal>
 #include <functional>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace tarvesk::test {
@@ -45,17 +43,5 @@ public:
 private:
     pid_t id;
 };
-
-// False when the condition has not come true within a minute.
-inline bool comes_true(const std::function<bool()>& condition)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 }

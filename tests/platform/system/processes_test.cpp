@@ -2,6 +2,7 @@
 #include "platform/files.h"
 #include "platform/processes.h"
 #include "support/test_device.h"
+#include "support/wait_until.h"
 
 #include <gmock/gmock.h>
 
@@ -30,7 +31,7 @@ protected:
             "Temp/script", "#!/bin/sh\ncd \"${0%/*}\"\n{ " + script + "; } >draft\nmv draft output\n");
         fs::permissions(device.folder() / "Temp/script", fs::perms::owner_all);
         EXPECT_TRUE(
-            start(u"\\temp\\SCRIPT", parameters) && comes_true([&] { return device.exists("Temp/output"); }));
+            start(u"\\temp\\SCRIPT", parameters) && wait_until([&] { return device.exists("Temp/output"); }));
         return device.read_bytes("Temp/output");
     }
 
@@ -46,7 +47,7 @@ TEST_F(Processes, ParametersPassThroughNoShell)
 TEST_F(Processes, AnEndedProgramLeavesNoZombie)
 {
     const pid_t child = std::stoi(run_script("echo $$"));
-    EXPECT_TRUE(comes_true([=] { return kill(child, 0) != 0; }));
+    EXPECT_TRUE(wait_until([=] { return kill(child, 0) != 0; }));
 }
 
 TEST_F(Processes, OpenFilesAreNotInherited)

@@ -2,6 +2,7 @@
 #include "platform/utf8.h"
 #include "registry_access.h"
 #include "support/test_device.h"
+#include "support/wait_until.h"
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -117,7 +118,7 @@ TEST_F(Registry, IsWholeDuringAndAfterTheWorkOfAKilledWriter)
             for (DWORD number = 1; set_number(u"Busy", u"n", number) == ERROR_SUCCESS;)
                 ++number;
         });
-        ASSERT_TRUE(comes_true([&] {
+        ASSERT_TRUE(wait_until([&] {
             EXPECT_EQ(get_number(u"Witness", u"n"), 7u);
             return get_number(u"Busy", u"n") > round;
         }));

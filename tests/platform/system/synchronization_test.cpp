@@ -1,6 +1,7 @@
 #include "forked_process.h"
 #include "platform/synchronization.h"
 #include "support/test_device.h"
+#include "support/wait_until.h"
 
 #include <future>
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ TEST(NamedMutex, IsHeldAgainstOtherProcessesUntilItsOwnerDies)
         device.write_bytes("taken", "");
         pause();
     });
-    ASSERT_TRUE(comes_true([&] { return device.exists("taken"); }));
+    ASSERT_TRUE(wait_until([&] { return device.exists("taken"); }));
 
     const HANDLE mutex = CreateMutex(nullptr, FALSE, u"../name");
     EXPECT_EQ(WaitForSingleObject(mutex, 20), WAIT_TIMEOUT);

@@ -3,6 +3,7 @@
 #include "platform/shell.h"
 #include "platform/utf8.h"
 #include "shell/control.h"
+#include "shell/panel_messages.h"
 #include "shell/sketch.h"
 #include "shell/tap_tracker.h"
 #include "windows/shell_support.h"
@@ -30,6 +31,15 @@ std::u16string caption_lines(const SHMENUBARINFO& info)
     return lines;
 }
 
+// A running input panel has its own bar in the same place. Windows that are never activated all lie on top,
+// in no fixed order between processes, so this bar gives way by staying hidden.
+void show_unless_panel_runs(HWND bar)
+{
+    const bool wanted = !FindWindow(PANEL_CLASS, nullptr);
+    if (wanted != (IsWindowVisible(bar) != FALSE))
+        ShowWindow(bar, wanted ? SW_SHOW : SW_HIDE);
+}
+
 class SoftKeyBar {
 public:
     SoftKeyBar(HWND window, const CREATESTRUCT& creation)
@@ -47,6 +57,8 @@ public:
             paint();
             return 0;
         }
+        if (message == WM_SETTINGCHANGE)
+            show_unless_panel_runs(window);
         if (message == SHCMBM_OVERRIDEKEY)
             return change_override(static_cast<BYTE>(wparam), LOWORD(lparam), HIWORD(lparam));
         if (const auto tapped = taps.follow(window, message, lparam, { area_of(VK_F1), area_of(VK_F2) }))
@@ -145,9 +157,10 @@ BOOL SHCreateMenuBar(SHMENUBARINFO* info)
     if (!info || !info->hwndParent)
         return FALSE;
     const int height = BAR_HEIGHT * shell_scale();
-    info->hwndMB = CreateWindowEx(WS_EX_NOACTIVATE, BAR_CLASS, nullptr, WS_POPUP | WS_VISIBLE, 0,
+    info->hwndMB = CreateWindowEx(WS_EX_NOACTIVATE, BAR_CLASS, nullptr, WS_POPUP, 0,
         GetSystemMetrics(SM_CYSCREEN) - height, GetSystemMetrics(SM_CXSCREEN), height, info->hwndParent,
         nullptr, nullptr, info);
+    show_unless_panel_runs(info->hwndMB);
     return info->hwndMB != nullptr;
 }
 

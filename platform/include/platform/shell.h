@@ -28,6 +28,7 @@ constexpr UINT SHCMBM_OVERRIDEKEY = WM_USER + 403;
 constexpr WORD SHMBOF_NODEFAULT = 1;
 constexpr WORD SHMBOF_NOTIFY = 2;
 
+// The bar is hidden while an input panel runs, whose own bar takes the same place.
 PLATFORM_API BOOL SHCreateMenuBar(SHMENUBARINFO* info);
 
 constexpr DWORD SHFS_SHOWTASKBAR = 1;

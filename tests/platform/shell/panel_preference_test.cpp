@@ -1,33 +1,12 @@
+#include "fake_panel.h"
 #include "platform/memory_screen.h"
 #include "platform/shell.h"
 #include "platform/windows/test_window.h"
-#include "shell/panel_messages.h"
-#include "shell/shell_window.h"
 
 #include <gtest/gtest.h>
 
 namespace tarvesk::test {
 namespace {
-
-class FakePanel final : public platform::ShellWindow {
-public:
-    FakePanel() { create(platform::PANEL_CLASS, u"", WS_EX_NOACTIVATE, {}); }
-
-    bool up = false;
-    int requests = 0;
-
-private:
-    std::optional<LRESULT> on_message(UINT message, WPARAM wparam, LPARAM) override
-    {
-        if (message == platform::PANEL_ASK)
-            return SIPF_DOCKED | (up ? SIPF_ON : 0);
-        if (message != platform::PANEL_SET_STATE)
-            return std::nullopt;
-        up = wparam == SIP_UP;
-        ++requests;
-        return TRUE;
-    }
-};
 
 class PanelPreference : public testing::Test {
 protected:

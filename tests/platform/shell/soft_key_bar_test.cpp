@@ -1,3 +1,4 @@
+#include "fake_panel.h"
 #include "platform/memory_screen.h"
 #include "platform/modules.h"
 #include "platform/shell.h"
@@ -103,17 +104,28 @@ TEST_F(SoftKeyBar, ItsHalvesAreTheSoftKeysAndLeaveTheFocusAlone)
     EXPECT_EQ(GetFocus(), parent);
 }
 
-TEST_F(SoftKeyBar, LiesAboveItsParentAndBelowTopmostWindows)
+TEST_F(SoftKeyBar, LiesAboveAFullScreenParent)
 {
-    const TestWindow panel({ 200, 294, 240, 320 }, WS_VISIBLE, nullptr, WS_EX_TOPMOST | WS_EX_NOACTIVATE);
-    panel.fill(GREEN);
     parent.fill(RED);
     SHFullScreen(parent, SHFS_HIDETASKBAR);
     SetForegroundWindow(parent);
     screen.dispatch_messages();
     EXPECT_EQ(screen.pixel(10, 293), RED);
     EXPECT_NE(screen.pixel(10, 294), RED);
-    EXPECT_EQ(screen.pixel(210, 310), GREEN);
+}
+
+TEST_F(SoftKeyBar, LeavesItsPlaceToARunningPanelAndKeepsItsKeys)
+{
+    SendMessage(bar, SHCMBM_OVERRIDEKEY, VK_F1, AS_HOT_KEY);
+    {
+        const FakePanel panel;
+        EXPECT_FALSE(IsWindowVisible(create_bar(parent)));
+        SendMessage(bar, WM_SETTINGCHANGE, SPI_SETSIPINFO, 0);
+        EXPECT_FALSE(IsWindowVisible(bar));
+        EXPECT_THAT(press(VK_F1), hot_key(VK_F1));
+    }
+    SendMessage(bar, WM_SETTINGCHANGE, SPI_SETSIPINFO, 0);
+    EXPECT_TRUE(IsWindowVisible(bar));
 }
 
 TEST_F(SoftKeyBar, ShowsTheCaptionsOfItsResource)

@@ -1,7 +1,6 @@
 #include "drawing/bitmap.h"
 
 #include "drawing/device_context.h"
-#include "platform/modules.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -17,7 +16,8 @@ constexpr size_t HEIGHT_FIELD = 22;
 constexpr size_t DEPTH_FIELD = 28;
 constexpr size_t HEADERS_SIZE = 54;
 
-constexpr int BYTES_PER_COLOR = 3;
+constexpr int BYTES_WITHOUT_ALPHA = 3;
+constexpr int BYTES_WITH_ALPHA = 4;
 
 template<typename Number>
 std::int64_t field(std::span<const BYTE> file, size_t offset)
@@ -27,32 +27,36 @@ std::int64_t field(std::span<const BYTE> file, size_t offset)
     return number;
 }
 
-std::unique_ptr<Bitmap> decode(std::span<const BYTE> file)
+}
+
+std::unique_ptr<Bitmap> platform::read_bitmap_resource(HINSTANCE module, ResourceType type, LPCWSTR resource)
 {
-    if (file.size() < HEADERS_SIZE || field<WORD>(file, DEPTH_FIELD) != BYTES_PER_COLOR * 8L)
+    const std::span<const BYTE> file =
+        find_resource(module, type, LOWORD(reinterpret_cast<std::uintptr_t>(resource)));
+    const int color_size = type == ResourceType::Icon ? BYTES_WITH_ALPHA : BYTES_WITHOUT_ALPHA;
+    if (file.size() < HEADERS_SIZE || field<WORD>(file, DEPTH_FIELD) != color_size * 8L)
         return nullptr;
     const std::int64_t start = field<DWORD>(file, PIXELS_FIELD);
     const std::int64_t width = field<LONG>(file, WIDTH_FIELD);
     const std::int64_t height = std::abs(field<LONG>(file, HEIGHT_FIELD));
     const bool bottom_up = field<LONG>(file, HEIGHT_FIELD) > 0;
-    const std::int64_t pitch = (width * BYTES_PER_COLOR + 3) / 4 * 4;
+    const std::int64_t pitch = (width * color_size + 3) / 4 * 4;
     if (width < 1 || height < 1 || height > (std::ssize(file) - start) / pitch)
         return nullptr;
 
     auto bitmap = std::make_unique<Bitmap>(Bitmap { static_cast<int>(width), static_cast<int>(height), {} });
     for (std::int64_t y = 0; y < height; ++y) {
         const BYTE* color = &file[start + (bottom_up ? height - 1 - y : y) * pitch];
-        for (std::int64_t x = 0; x < width; ++x, color += BYTES_PER_COLOR)
-            bitmap->colors.push_back(RGB(color[2], color[1], color[0]));
+        for (std::int64_t x = 0; x < width; ++x, color += color_size) {
+            const COLORREF alpha = color_size == BYTES_WITH_ALPHA ? color[3] : 0;
+            bitmap->colors.push_back(RGB(color[2], color[1], color[0]) | alpha << 24);
+        }
     }
     return bitmap;
 }
 
-}
-
 HBITMAP LoadBitmap(HINSTANCE module, LPCWSTR resource)
 {
-    const WORD id = LOWORD(reinterpret_cast<std::uintptr_t>(resource));
-    std::unique_ptr<Bitmap> bitmap = decode(find_resource(module, ResourceType::Bitmap, id));
+    std::unique_ptr<Bitmap> bitmap = read_bitmap_resource(module, ResourceType::Bitmap, resource);
     return bitmap ? table_of<HBITMAP, Bitmap>().add(std::move(bitmap)) : nullptr;
 }

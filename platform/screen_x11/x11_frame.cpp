@@ -20,6 +20,15 @@ constexpr long UNDECORATED[] = { 2, 0, 0, 0, 0 };
 // In a request to the window manager: the user has asked for this, so it is not to be second-guessed.
 constexpr long ON_USERS_BEHALF = 2;
 
+// The size, then 0xAARRGGBB for each pixel: red and blue change places.
+std::vector<long> icon_property(const Bitmap& icon)
+{
+    std::vector<long> numbers = { icon.width, icon.height };
+    for (const COLORREF color : icon.colors)
+        numbers.push_back((color & 0xFF00FF00) | (color & 0xFF) << 16 | (color >> 16 & 0xFF));
+    return numbers;
+}
+
 }
 
 X11Frame::X11Frame(const Services& services, const FrameDescription& description)
@@ -119,7 +128,7 @@ void X11Frame::set_title(std::u16string_view title)
     services.peers.publish(window_, { class_name, std::u16string(title) });
 }
 
-void X11Frame::introduce_to_window_manager(const Icon* icon)
+void X11Frame::introduce_to_window_manager(const Bitmap* icon)
 {
     Connection& connection = services.connection;
     const std::string name = to_utf8(class_name) + '\0';
@@ -133,11 +142,8 @@ void X11Frame::introduce_to_window_manager(const Icon* icon)
     hints.input = True;
     XSetWMHints(display(), x_window_, &hints);
 
-    if (icon) {
-        std::vector<long> numbers = { icon->size.cx, icon->size.cy };
-        numbers.insert(numbers.end(), icon->pixels.begin(), icon->pixels.end());
-        connection.set_numbers(x_window_, "_NET_WM_ICON", XA_CARDINAL, numbers);
-    }
+    if (icon)
+        connection.set_numbers(x_window_, "_NET_WM_ICON", XA_CARDINAL, icon_property(*icon));
 }
 
 void X11Frame::replace_background()

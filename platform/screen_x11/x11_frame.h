@@ -42,7 +42,7 @@ public:
 private:
     Display* display() const { return services.connection.display(); }
 
-    void introduce_to_window_manager(const Icon* icon);
+    void introduce_to_window_manager(const Bitmap* icon);
     void replace_background();
     void place();
     void map();

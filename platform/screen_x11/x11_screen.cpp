@@ -141,8 +141,8 @@ void X11Screen::on_frame_event(const X11Frame& frame, XEvent& event)
     }
 }
 
-// Raising a frame is itself such an event, so to rule out a contest between two processes a frame never
-// answers what a frame of its own layer could have caused by answering.
+// Raising a frame is itself a ConfigureNotify. Two processes would contest the top for ever if it made them
+// raise frames of the same kind, so only topmost frames answer it, and never one of theirs.
 void X11Screen::on_root_event(const XEvent& event)
 {
     if (event.type == DestroyNotify) {

@@ -34,6 +34,12 @@ BOOL UnregisterClass(LPCWSTR name, HINSTANCE)
     return TRUE;
 }
 
+HICON LoadIcon(HINSTANCE module, LPCWSTR resource)
+{
+    std::unique_ptr<Bitmap> icon = read_bitmap_resource(module, ResourceType::Icon, resource);
+    return icon ? desktop().icons.add(std::move(icon)) : nullptr;
+}
+
 // The screen has one pointer shape, the arrow, so a cursor's number can serve as its handle.
 HCURSOR LoadCursor(HINSTANCE module, LPCWSTR resource)
 {

@@ -26,7 +26,7 @@ struct Desktop {
     bool terminating = false;
 
     std::map<std::u16string, WindowClass, std::less<>> classes;
-    HandleTable<HICON, Icon> icons;
+    HandleTable<HICON, Bitmap> icons;
 
     std::vector<Window*> top_levels; // The one raised last comes last.
     HWND active = nullptr;

@@ -77,7 +77,7 @@ void link(Window& window, Window* parent)
     siblings_of(window).push_back(&window);
     if (parent)
         return;
-    const Icon* icon = desktop().icons.find(window.window_class.icon);
+    const Bitmap* icon = desktop().icons.find(window.window_class.icon);
     window.frame =
         desktop().screen->create_frame({ window.handle, window.window_class.name, icon, window.picture });
     window.frame->set_title(window.title);

@@ -2,8 +2,8 @@
 // the top-level ones and reports back through "windows/screen_events.h".
 #pragma once
 
+#include "drawing/bitmap.h"
 #include "platform/messages.h"
-#include "windows/icon.h"
 #include "windows/pixel_buffer.h"
 
 #include <memory>
@@ -38,7 +38,7 @@ public:
 struct FrameDescription {
     HWND window;
     std::u16string_view class_name;
-    const Icon* icon; // May be null.
+    const Bitmap* icon; // May be null.
     const PixelBuffer& picture; // Outlives the frame, and never reaches beyond the screen.
 };
 

@@ -2,6 +2,7 @@
 #include "platform/drawing.h"
 #include "platform/modules.h"
 #include "platform/screen_x11/x_desktop.h"
+#include "platform/shell.h"
 
 #include <numeric>
 
@@ -119,6 +120,29 @@ TEST_P(X11Windows, PanelStaysOnTopAndNeverTakesTheFocus)
     EXPECT_TRUE(screen_shows(RED, { 100, 250 }));
 }
 
+TEST_P(X11Windows, FullScreenWindowStaysBetweenOrdinaryAndTopmostOnes)
+{
+    const TestWindow panel({ 0, 300, 240, 320 }, WS_VISIBLE, nullptr, WS_EX_NOACTIVATE);
+    const TestWindow program(WHOLE_SCREEN);
+    SHFullScreen(program, SHFS_HIDETASKBAR);
+    panel.fill(BLUE);
+    program.fill(RED);
+
+    desktop.open_foreign_window({ 20, 200, 220, 320 });
+
+    EXPECT_TRUE(screen_shows(RED, { 100, 250 }));
+    EXPECT_TRUE(screen_shows(BLUE, { 100, 310 }));
+}
+
+TEST_P(X11Windows, TopmostMessageBoxBorrowsTheFocusToo)
+{
+    const TestWindow box({ 50, 50, 150, 100 }, WS_VISIBLE, nullptr, WS_EX_TOPMOST);
+    new_focus();
+    DestroyWindow(box);
+
+    EXPECT_TRUE(focus_comes_to(terminal));
+}
+
 TEST_P(X11Windows, WindowManagersCloseRequestIsPassedOn)
 {
     const TestWindow window;
@@ -205,9 +229,7 @@ TEST(X11Screen, ClassIconGoesToTheWindowManager)
 TEST(X11Screen, FollowsARotation)
 {
     const XServer host(400, 400);
-    const ChildProcess nested({ "Xephyr", "-displayfd", "1", "-noreset", "-screen", "240x320" });
-    ASSERT_TRUE(wait_until([&] { return nested.output().ends_with('\n'); })) << nested.errors();
-    setenv("DISPLAY", (":" + std::to_string(std::stoi(nested.output()))).c_str(), 1);
+    const XServer nested({ "Xephyr", "-screen", "240x320" });
     setenv("TARVESK_DPI", "192", 1);
     const platform::X11Session session;
     unsetenv("TARVESK_DPI");

@@ -42,7 +42,8 @@ void list_languages(const KeyValueFile& dictionary, std::vector<MenuItem>& items
     const std::u16string current = to_upper(get_base_name(dictionary.path()));
     for (const std::u16string& path : paths) {
         const std::u16string language = get_base_name(path);
-        items.emplace_back(LANGUAGE_KEY_PREFIX + language, language).checked = to_upper(language) == current;
+        const std::u16string key = LANGUAGE_KEY_PREFIX + language;
+        items.emplace_back(key, language).checked = to_upper(language) == current;
     }
     items.emplace_back(u"Cancel", u"").style = style;
 }

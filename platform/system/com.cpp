@@ -18,8 +18,8 @@ constexpr std::string_view GUID_FORM = "{xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}";
 
 bool has_guid_form(std::string_view text)
 {
-    return std::equal(
-        text.begin(), text.end(), GUID_FORM.begin(), GUID_FORM.end(), [](unsigned char given, char wanted) {
+    return std::equal(text.begin(), text.end(), GUID_FORM.begin(), GUID_FORM.end(),
+        [](unsigned char given, unsigned char wanted) {
             return wanted == 'x' ? std::isxdigit(given) != 0 : given == wanted;
         });
 }

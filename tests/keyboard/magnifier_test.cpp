@@ -1,0 +1,403 @@
+// When the zoom comes, where the magnifier lies, and every pixel of each style against a description of what
+// it should show.
+#include "keyboard/handheld.h"
+#include "keyboard/reference_lens.h"
+#include "skin/properties.h"
+
+#include <random>
+
+namespace tarvesk::test {
+
+namespace {
+
+using reference::Picture;
+
+double zoom()
+{
+    return keyboard_application->zoom();
+}
+
+bool is_within(IntPair point, IntPair size)
+{
+    return point.x >= 0 && point.y >= 0 && point.x < size.x && point.y < size.y;
+}
+
+Pixel average(Pixel a, Pixel b)
+{
+    return (a >> 1 & 0x7BEF) + (b >> 1 & 0x7BEF);
+}
+
+struct Zoom : testing::Test, Handheld {
+    void SetUp() override { start("board_style flat_zoom"); }
+
+    void zoom_fully(int times)
+    {
+        for (int count = 0; count < times; ++count)
+            hold(centre_of(u"g"), FULL_ZOOM);
+    }
+
+    // The press counts as a quick tap.
+    bool zooms_at_once()
+    {
+        press(centre_of(u"g"));
+        const bool zoomed = zoom() == 2.0;
+        lift();
+        return zoomed;
+    }
+};
+
+TEST_F(Zoom, WaitsAndThenGrowsAlongItsCurve)
+{
+    press(centre_of(u"g"));
+    for (int tick = 1; tick <= 13; ++tick) {
+        screen.advance(40);
+        const double progress = std::clamp((0.006 + tick * 0.04 - 0.325) / 0.125, 0.0, 1.0);
+        EXPECT_NEAR(zoom(), 1.0 + std::pow(progress, 0.3), 1e-9) << tick;
+        EXPECT_EQ(magnifier_visible(), progress > 0.0) << tick;
+    }
+    lift();
+    EXPECT_EQ(zoom(), 1.0);
+    EXPECT_FALSE(magnifier_visible());
+}
+
+TEST_F(Zoom, MovingHardlyHurriesIt)
+{
+    press(centre_of(u"g"));
+    for (int count = 0; count < 53; ++count)
+        move(centre_of(u"g"));
+    EXPECT_EQ(zoom(), 1.0);
+    move(centre_of(u"g"));
+    EXPECT_GT(zoom(), 1.0);
+}
+
+TEST_F(Zoom, ComesAtOnceAfterFiveFullZoomsUntilThreeQuickTaps)
+{
+    zoom_fully(4);
+    EXPECT_FALSE(zooms_at_once());
+    zoom_fully(1);
+    for (const bool expected : { true, true, true, false })
+        EXPECT_EQ(zooms_at_once(), expected);
+}
+
+TEST_F(Zoom, WaitsAgainAfterAPause)
+{
+    zoom_fully(5);
+    screen.advance(2900);
+    EXPECT_TRUE(zooms_at_once());
+    screen.advance(3100);
+    EXPECT_FALSE(zooms_at_once());
+}
+
+TEST_F(Zoom, AlwaysWaitsWithoutSmartZoom)
+{
+    start("board_style flat_zoom\nsmart_zoom false");
+    zoom_fully(5);
+    EXPECT_FALSE(zooms_at_once());
+}
+
+TEST_F(Zoom, TheFlatZoomTypesTheEnlargedKeyUnderTheStylus)
+{
+    // Two keys' way on the screen is one key's way on the doubled board.
+    press(centre_of(u"f"));
+    screen.advance(FULL_ZOOM);
+    slide(centre_of(u"h"));
+    lift();
+    EXPECT_EQ(typed(), "g");
+}
+
+// The screen as it should be, worked out from how it was before the zoom. Points are the board's.
+class Scene : public Handheld {
+public:
+    explicit Scene(Display display)
+        : Handheld(display)
+        , display(display)
+    {
+        constexpr int TILE = 7;
+        std::minstd_rand random;
+        for (int y = 0; y < display.size.y; y += TILE) {
+            for (int x = 0; x < display.size.x; x += TILE)
+                screen.fill_desktop({ x, y, x + TILE, y + TILE }, static_cast<Pixel>(random() % COLOR_KEY));
+        }
+    }
+
+    // Looks at the screen with the key pressed, but before there is a zoom.
+    void press_and_remember(IntPair point)
+    {
+        press(point);
+        remember();
+    }
+
+    void remember() { before = screen.pixels(); }
+
+    Pixel plain(IntPair point) const
+    {
+        const IntPair at = board_position() + point;
+        return before.at(at.y * display.size.x + at.x);
+    }
+
+    IntPair flat_strip() const
+    {
+        const int key = static_cast<int>(form().key_normal_size(0).y * 1.6);
+        return { board().x, static_cast<int>(key * density() * 0.8333333333333333 + 0.5) };
+    }
+
+    Picture flat_zoom(IntPair stylus, double scale) const
+    {
+        const IntPair focus = form().focus();
+        const IntPair strip = flat_strip();
+        const auto unzoom = [=, this](IntPair point, Axis axis) {
+            const double growth = zoom() - 1.0;
+            const int shift = static_cast<int>(
+                focus[axis] * growth + (focus[axis] - stylus[axis]) * (growth / (scale - 1.0)) + 0.5);
+            const int length = static_cast<int>(board()[axis] * zoom() + 0.5);
+            const int enlarged = point[axis] + shift;
+            return enlarged < 0 || enlarged >= length ? -1
+                                                      : enlarged * (board()[axis] * 1024 / length) / 1024;
+        };
+        return [=, this](IntPair point) -> Pixel {
+            const IntPair source = { unzoom(point, Axis::X), unzoom(point, Axis::Y) };
+            const Pixel enlarged = is_within(source, board()) ? plain(source) : uncovered(point);
+            if (is_within(point + IntPair { 0, strip.y }, strip))
+                return average(enlarged, plain(point));
+            return is_within(point, board()) ? enlarged : plain(point);
+        };
+    }
+
+    Picture glass_zoom(IntPair stylus, IntPair size) const
+    {
+        const IntPair corner = { (board().x - size.x) / 2, -size.y };
+        const Picture behind = [=, this](IntPair at) { return plain(corner + at); };
+        const Picture source = [=, this](IntPair at) {
+            const IntPair point = stylus - divide_point(size, 2.0) + at;
+            return is_within(point, board()) ? plain(point) : COLOR_KEY;
+        };
+        return framed(corner, size, [=, this](IntPair at, Pixel canvas) {
+            if (!is_within(stylus, board() + IntPair { 1, 1 }))
+                return canvas;
+            const Pixel image = at.y < size.y - 1 ? reference::lens_pixel(at, size, 50.0, source, behind) : 0;
+            return average(canvas, image == COLOR_KEY ? behind(at) : image);
+        });
+    }
+
+    Picture i_zoom(IntPair stylus, IntPair size) const
+    {
+        const Pixel margin = skin_picture(u"background", size)({ 0, 0 });
+        const Picture source = [=, this](IntPair at) {
+            const IntPair point = stylus - divide_point(size, 2.0) + at;
+            return point.x >= 0 && point.x < board().x && point.y < board().y ? plain(point) : margin;
+        };
+        return framed(stylus - IntPair { size.x / 2, size.y }, size, [=](IntPair at, Pixel) -> Pixel {
+            return at.y < size.y - 1 ? reference::lens_pixel(at, size, 50.0, source) : 0;
+        });
+    }
+
+    testing::AssertionResult shows(const Picture& expected) const
+    {
+        const std::vector<Pixel> actual = screen.pixels();
+        const IntPair origin = board_position();
+        for (int y = 0; y < display.size.y; ++y) {
+            for (int x = 0; x < display.size.x; ++x) {
+                const IntPair point = IntPair { x, y } - origin;
+                if (actual[y * display.size.x + x] != expected(point))
+                    return testing::AssertionFailure() << "a wrong pixel at " << point.x << " " << point.y;
+            }
+        }
+        return testing::AssertionSuccess();
+    }
+
+    // In board coordinates.
+    std::pair<IntPair, IntPair> magnifier_place() const
+    {
+        RECT rect;
+        GetWindowRect(keyboard_application->magnifier_window(), &rect);
+        return { IntPair { rect.left, rect.top } - board_position(),
+            { rect.right - rect.left, rect.bottom - rect.top } };
+    }
+
+    // Two corners, which lie on opposite sides of the lens's margin on both axes, and the middle.
+    std::vector<IntPair> places() const { return { { 0, 0 }, board() - IntPair { 1, 1 }, centre_of(u"d") }; }
+
+    IntPair board() const { return form().size(); }
+    int density() const { return display.dpi / 96; }
+
+private:
+    Picture skin_picture(std::u16string_view node, IntPair size) const
+    {
+        const std::shared_ptr<HalSurface> surface = create_memory_surface(size.x, size.y);
+        SurfaceRegion region = surface_region_of(surface.get());
+        form().owner().get_picture(form().owner().find_node(node), u"src").draw(region, {}, size, CopyOp());
+        return [=](IntPair at) { return surface->row(at.y)[at.x]; };
+    }
+
+    // The border of a lens, around whatever `glass` makes of the pixels inside it.
+    Picture framed(IntPair corner, IntPair size, const std::function<Pixel(IntPair, Pixel)>& glass) const
+    {
+        const Picture border = skin_picture(u"GlassBorder", size);
+        return [=, this](IntPair point) -> Pixel {
+            const IntPair at = point - corner;
+            if (!is_within(at, size))
+                return plain(point);
+            if (border(at) == COLOR_KEY)
+                return plain(point) | MARK_BIT;
+            if (border(at) & MARK_BIT)
+                return average(border(at), plain(point)) | MARK_BIT;
+            return glass(at, plain(point) & ~MARK_BIT);
+        };
+    }
+
+    // What the enlarged board leaves bare.
+    Pixel uncovered(IntPair point) const { return point.y < 0 ? plain(point) : 0; }
+
+    Display display;
+    std::vector<Pixel> before;
+};
+
+struct Styles : testing::TestWithParam<Display>, Scene {
+    Styles()
+        : Scene(GetParam())
+    {
+    }
+
+    void expect_no_trace_after_lifting()
+    {
+        slide({ board().x / 2, board().y * 3 });
+        lift();
+        EXPECT_FALSE(magnifier_visible());
+        EXPECT_TRUE(screen.pixels() == idle);
+    }
+
+    void start_style(const std::string& settings)
+    {
+        start("smart_zoom false\nstroke_speed 99999 99999\nboard_style " + settings);
+        idle = screen.pixels();
+    }
+
+    std::vector<Pixel> idle;
+    IntPair lens_size = { 90 * density(), 90 * density() };
+};
+
+TEST_P(Styles, SimpleOnlyShowsTheKeyPressed)
+{
+    start_style("simple");
+    press_and_remember(centre_of(u"g"));
+    EXPECT_FALSE(screen.pixels() == idle);
+    screen.advance(FULL_ZOOM);
+    EXPECT_FALSE(magnifier_visible());
+    EXPECT_TRUE(shows([&](IntPair point) { return plain(point); }));
+    expect_no_trace_after_lifting();
+}
+
+TEST_P(Styles, FlatZoomEnlargesTheBoardIntoAStrip)
+{
+    for (const IntPair place : (start_style("flat_zoom"), places())) {
+        start_style("flat_zoom");
+        press_and_remember(place);
+        for (const DWORD wait : { 360, 160 }) {
+            screen.advance(wait);
+            EXPECT_TRUE(shows(flat_zoom(place, 2.0))) << testing::PrintToString(place) << " at " << zoom();
+        }
+        EXPECT_EQ(magnifier_place(), std::pair(IntPair { 0, -flat_strip().y }, flat_strip()));
+    }
+    expect_no_trace_after_lifting();
+}
+
+TEST_P(Styles, GlassZoomStandsAboveTheBoard)
+{
+    start_style("glass_zoom");
+    for (const IntPair place : places()) {
+        press_and_remember(place);
+        screen.advance(FULL_ZOOM);
+        EXPECT_TRUE(shows(glass_zoom(place, lens_size))) << testing::PrintToString(place);
+        EXPECT_EQ(
+            magnifier_place(), std::pair(IntPair { (board().x - lens_size.x) / 2, -lens_size.y }, lens_size));
+        expect_no_trace_after_lifting();
+    }
+}
+
+TEST_P(Styles, IZoomFloatsAboveTheStylus)
+{
+    start_style("i_zoom");
+    for (const IntPair place : places()) {
+        press_and_remember(place);
+        screen.advance(FULL_ZOOM);
+        EXPECT_TRUE(shows(i_zoom(place, lens_size))) << testing::PrintToString(place);
+        EXPECT_EQ(
+            magnifier_place(), std::pair(IntPair { 0, -lens_size.y }, IntPair { board().x, lens_size.y }));
+        expect_no_trace_after_lifting();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , Styles, testing::Values(PORTRAIT, LANDSCAPE, DENSE_PORTRAIT, DENSE_LANDSCAPE), [](const auto& info) {
+        return std::to_string(info.param.size.x) + "x" + std::to_string(info.param.size.y);
+    });
+
+struct Lenses : testing::Test, Scene {
+    Lenses()
+        : Scene(PORTRAIT)
+    {
+    }
+
+    static constexpr IntPair SIZE = { 90, 90 };
+};
+
+TEST_F(Lenses, TheFloatingLensLeavesNoTrail)
+{
+    start("board_style i_zoom");
+    const IntPair middle = centre_of(u"g");
+    press_and_remember(middle);
+    screen.advance(FULL_ZOOM);
+    slide(centre_of(u"@"));
+    slide(middle);
+    const IntPair smoothed = form().focus() - form().focus_offset();
+    EXPECT_TRUE(shows(i_zoom(smoothed, SIZE)));
+}
+
+TEST_F(Lenses, OffTheBoardTheGlassIsEmptyAndTheFloatingLensStopsAtTheEdge)
+{
+    for (const IntPair away : { IntPair { -50, -50 }, IntPair { 500, 500 } }) {
+        start("board_style glass_zoom");
+        remember();
+        press(centre_of(u"g"));
+        screen.advance(FULL_ZOOM);
+        slide(away);
+        EXPECT_TRUE(shows(glass_zoom(away, SIZE)));
+
+        write_settings("board_style i_zoom");
+        show();
+        screen.advance(200);
+        EXPECT_TRUE(shows(i_zoom(away.x < 0 ? IntPair {} : board(), SIZE)));
+    }
+}
+
+TEST_F(Lenses, ChangedSettingsHoldEvenInTheMiddleOfAPress)
+{
+    start("board_style flat_zoom");
+    const IntPair place = centre_of(u"d");
+    press_and_remember(place);
+    screen.advance(FULL_ZOOM);
+    const auto change_to = [&](const std::string& settings) {
+        write_settings(settings);
+        show();
+        screen.advance(40);
+    };
+
+    // The last is higher than the board.
+    for (const IntPair size : { IntPair { 40, 90 }, IntPair { 90, 40 }, IntPair { 200, 170 } }) {
+        const std::string line = "glass_zoom_window_size " + testing::PrintToString(size);
+        change_to(line + "\nboard_style glass_zoom");
+        EXPECT_TRUE(shows(glass_zoom(place, size))) << line;
+        change_to(line + "\nboard_style i_zoom");
+        EXPECT_TRUE(shows(i_zoom(place, size))) << line;
+    }
+    change_to("board_style flat_zoom\nzoom_scale 3");
+    EXPECT_TRUE(shows(flat_zoom(place, 3.0)));
+    change_to("board_style simple");
+    EXPECT_TRUE(shows([&](IntPair point) { return plain(point); }));
+    lift();
+    EXPECT_EQ(typed(), "d");
+}
+
+}
+
+}

@@ -1,11 +1,9 @@
 // The row drivers and pixel operators, over a whole screen of 480 x 640 pixels.
 #include "graphics/render_surface.h"
 #include "graphics/span_ops.h"
+#include "noise.h"
 #include "pixman_image.h"
 #include "rows.h"
-
-#include <algorithm>
-#include <random>
 
 namespace tarvesk::bench {
 
@@ -13,16 +11,6 @@ namespace {
 
 constexpr IntPair SCREEN = { 480, 640 };
 constexpr Rgba FILL_COLOR = { 40, 120, 200 };
-
-// One pixel in eight is transparent and half are marked, in no order that a processor could learn.
-void fill_with_noise(HalSurface& surface)
-{
-    std::minstd_rand random;
-    for (int y = 0; y < surface.height(); ++y) {
-        std::generate_n(surface.row(y), surface.width(),
-            [&] { return random() % 8 == 0 ? COLOR_KEY : static_cast<Pixel>(random()); });
-    }
-}
 
 struct Surfaces {
     explicit Surfaces(double magnification)
@@ -46,10 +34,7 @@ Timing timing(std::string name, Draw draw, double magnification = 1.0)
 {
     return { std::move(name), [=](benchmark::State& state) {
                 Surfaces surfaces(magnification);
-                for ([[maybe_unused]] auto iteration : state) {
-                    draw(surfaces);
-                    benchmark::ClobberMemory();
-                }
+                repeat(state, [&] { draw(surfaces); });
             } };
 }
 

@@ -16,6 +16,15 @@ struct Timing {
     std::function<void(benchmark::State&)> run;
 };
 
+template<typename Operation>
+void repeat(benchmark::State& state, Operation operation)
+{
+    for ([[maybe_unused]] auto iteration : state) {
+        operation();
+        benchmark::ClobberMemory();
+    }
+}
+
 struct Row {
     Timing ours;
     Timing yardstick;

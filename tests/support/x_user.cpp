@@ -108,12 +108,13 @@ XId XUser::find_below(XId parent, std::string_view title) const
     return None;
 }
 
-XId XUser::top_level_at(POINT point) const
+XId XUser::popup_at(POINT point) const
 {
     const Window root = DefaultRootWindow(display);
     Window child = None;
     XTranslateCoordinates(display, root, root, point.x, point.y, &point.x, &point.y, &child);
-    return child;
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(display, child, &attributes) && attributes.override_redirect ? child : None;
 }
 
 bool XUser::is_visible(XId window) const

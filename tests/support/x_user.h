@@ -34,10 +34,12 @@ public:
 
     // 0 unless a window of that title is on the screen.
     XId visible_window(std::string_view title) const;
-    XId top_level_at(POINT point) const;
     bool is_visible(XId window) const;
     RECT rect_of(XId window) const;
     void place(XId window, const RECT& rect);
+
+    // 0 unless the topmost window at the point is one that window managers leave alone.
+    XId popup_at(POINT point) const;
 
     XId focus() const;
     void set_focus(XId window);

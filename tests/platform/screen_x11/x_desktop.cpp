@@ -23,19 +23,11 @@ XDesktop::XDesktop(WindowManager window_manager, int depth)
 {
     XSynchronize(display(), True);
     if (window_manager == WindowManager::Openbox)
-        start_openbox();
+        openbox.emplace();
     session.emplace();
 }
 
 // Openbox runs its start-up command once it is ready for windows.
-void XDesktop::start_openbox()
-{
-    openbox.emplace(command("openbox", { "--sm-disable", "--startup", "echo ready" }),
-        ChildProcess::Environment {
-            { "XDG_CONFIG_HOME", "/nonexistent" }, { "XDG_CACHE_HOME", testing::TempDir() } });
-    EXPECT_TRUE(wait_until([&] { return openbox->output().find("ready") != std::string::npos; }));
-}
-
 Window XDesktop::open_foreign_window(const RECT& rect)
 {
     const Window window = XCreateSimpleWindow(display(), DefaultRootWindow(display()), rect.left, rect.top,

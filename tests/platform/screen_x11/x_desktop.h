@@ -3,6 +3,7 @@
 
 #include "platform/windows/test_window.h"
 #include "screen_x11/x11_session.h"
+#include "support/openbox.h"
 #include "support/x_server.h"
 
 // Ahead of Xlib, whose macros would spoil it.
@@ -32,12 +33,9 @@ public:
     unsigned long server_pixel(int x, int y) const;
 
     XServer server;
-    std::optional<ChildProcess> openbox;
+    std::optional<Openbox> openbox;
     std::unique_ptr<Display, decltype(&XCloseDisplay)> connection;
     std::optional<platform::X11Session> session;
-
-private:
-    void start_openbox();
 };
 
 void dispatch_messages();

@@ -58,7 +58,7 @@ void EditWidget::take_focus()
     if (has_focus())
         return;
     move_to_front();
-    caret_ = runs.end();
+    caret_to_end();
     mark_redraw();
     // Last, because the host may set the text, and the listener then destroy the edit.
     set_focus(this);
@@ -110,11 +110,11 @@ void EditWidget::place_caret_at(IntPair point)
     } else if (wrap()) {
         const TextLine* line = layout().line_at(point.y + scroll_y());
         if (line && line->piece_count > 0)
-            place_caret(layout().gap_near(line->first_piece, line->end_piece(), point.x));
+            place_caret_on_line(layout().gap_near(line->first_piece, line->end_piece(), point.x));
     }
 }
 
-void EditWidget::place_caret(const TextLayout::Gap& gap)
+void EditWidget::place_caret_on_line(const TextLayout::Gap& gap)
 {
     caret_ = gap.caret;
     caret_at_next_line = gap.at_next_line;
@@ -151,7 +151,7 @@ bool EditWidget::on_arrow_key(KeyCode code)
         return false;
 
     if (code == KeyCode::Left || code == KeyCode::Right) {
-        caret_ = code == KeyCode::Left ? runs.left_of(caret_) : runs.right_of(caret_);
+        caret_ = code == KeyCode::Left ? runs.caret_left(caret_) : runs.caret_right(caret_);
         caret_at_next_line = true;
         ensure_caret_visible_x();
     } else if (wrap()) {
@@ -168,7 +168,7 @@ void EditWidget::step_caret_vertically(int direction)
     if (!point)
         return;
     if (const std::optional<TextLayout::Gap> gap = layout().gap_on_next_line(*point, direction))
-        place_caret(*gap);
+        place_caret_on_line(*gap);
 }
 
 void EditWidget::set_text(const std::u16string& text)
@@ -183,7 +183,7 @@ bool EditWidget::on_text(std::u16string_view text)
         return true;
     if (runs.empty()) {
         runs.tokenize(text, 0, style(), wrap());
-        caret_ = runs.end();
+        caret_to_end();
     } else {
         caret_ = runs.insert(caret_, text, wrap());
     }

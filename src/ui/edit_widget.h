@@ -46,7 +46,7 @@ private:
     void move_to_front();
 
     void place_caret_at(IntPair point);
-    void place_caret(const TextLayout::Gap& gap);
+    void place_caret_on_line(const TextLayout::Gap& gap);
     bool on_arrow_key(KeyCode code);
     void step_caret_vertically(int direction);
 

@@ -41,8 +41,8 @@ public:
     // The caret `count` characters after the start of the run, or at the end of the text if that is nearer.
     Caret caret_after(int run, int count) const;
 
-    Caret left_of(Caret caret) const { return caret_after(caret.run, std::max(caret.index, 0)); }
-    Caret right_of(Caret caret) const { return caret_after(caret.run, caret.index + 2); }
+    Caret caret_left(Caret caret) const { return caret_after(caret.run, std::max(caret.index, 0)); }
+    Caret caret_right(Caret caret) const { return caret_after(caret.run, caret.index + 2); }
     Caret end() const { return empty() ? Caret {} : end_of(size() - 1); }
     Caret end_of(int run) const { return { run, runs[run].length() - 1 }; }
 

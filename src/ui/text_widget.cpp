@@ -36,7 +36,7 @@ void TextWidget::load(const Properties& skin, const SkinNode* node)
     right_decoration.find(*this, u"#right");
 
     cut_text();
-    caret_ = runs.right_of({});
+    caret_ = runs.caret_right({});
     caret_at_next_line = false;
     layout_lines();
 }
@@ -73,7 +73,7 @@ void TextWidget::cut_text()
 void TextWidget::text_changed()
 {
     cut_text();
-    caret_ = runs.end();
+    caret_to_end();
     layout_lines();
     content_changed(attributes.grow);
 }
@@ -162,9 +162,7 @@ void TextWidget::paint(SurfaceRegion& region, IntPair origin)
         return;
     }
 
-    paint_decoration(left_decoration, region, origin);
-    paint_decoration(right_decoration, region, origin + IntPair { size().x - right_decoration.size().x, 0 });
-
+    paint_decorations(region, origin);
     TextPainter painter(region, origin, size(), attributes, layout_);
     if (flow() == TextFlow::SIDEWAYS)
         painter.paint_sideways(scroll_x_, caret_, caret_shown);
@@ -182,11 +180,15 @@ void TextWidget::paint_empty_caret(SurfaceRegion& region, IntPair origin) const
     fill_rect(region, origin + IntPair { 0, y }, { caret_width(space.x), space.y }, color());
 }
 
-void TextWidget::paint_decoration(const Decoration& decoration, SurfaceRegion& region, IntPair origin) const
+void TextWidget::paint_decorations(SurfaceRegion& region, IntPair origin) const
 {
-    Widget* widget = decoration.get();
-    if (widget && decoration.preferred(Axis::Y) > scroll_y_)
-        widget->paint(region, origin - IntPair { 0, scroll_y_ });
+    const auto paint_at = [&](const Decoration& decoration, int x) {
+        Widget* widget = decoration.get();
+        if (widget && decoration.preferred(Axis::Y) > scroll_y_)
+            widget->paint(region, origin + IntPair { x, -scroll_y_ });
+    };
+    paint_at(left_decoration, 0);
+    paint_at(right_decoration, size().x - right_decoration.size().x);
 }
 
 bool TextWidget::on_pointer_button(const PointerEvent& event)

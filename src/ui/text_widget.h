@@ -53,6 +53,8 @@ protected:
     // Takes the text from the runs, after they were edited.
     void sync_text() { attributes.text = runs.to_text(); }
 
+    void caret_to_end() { caret_ = runs.end(); }
+
     // Each scrolls no further than it must.
     void ensure_caret_visible_x();
     void ensure_caret_visible_y();
@@ -84,7 +86,7 @@ private:
     void text_changed();
     bool scrolls_sideways() const;
     void paint_empty_caret(SurfaceRegion& region, IntPair origin) const;
-    void paint_decoration(const Decoration& decoration, SurfaceRegion& region, IntPair origin) const;
+    void paint_decorations(SurfaceRegion& region, IntPair origin) const;
 
     TextAttributes attributes;
     bool grow_min = false; // The text's size is not only preferred but needed.

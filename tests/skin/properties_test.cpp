@@ -94,6 +94,26 @@ std::string chain_skin(int depth, int uses)
     return file + valueless_node(0);
 }
 
+// A small file that would take long to examine: all the children of its one named node claim the same long
+// array of integers.
+std::string overlapping_skin()
+{
+    constexpr int CHILDREN = 200;
+    constexpr int RECORDS = 7000;
+    std::string file = header(92, 0, 0, 0, 0) + longs({ -1, -1, 80 }) + valueless_node(CHILDREN);
+    const std::int64_t first_child = std::ssize(file) + 4L * CHILDREN;
+    for (int child = 0; child < CHILDREN; ++child)
+        file += longs({ first_child + 16L * child });
+    for (int child = 0; child < CHILDREN; ++child) {
+        const int begin = 16 * (CHILDREN - child);
+        const int end = begin + 8 * RECORDS;
+        file += shorts({ begin, end, end, end, end, end, end, 0 });
+    }
+    for (int record = 0; record < RECORDS; ++record)
+        file += shorts({ 80, 0, 0, 0 });
+    return file;
+}
+
 class Skin : public testing::Test {
 protected:
     Skin() { device.write_bytes("Temp/art.bmp", bitmap_bytes(6, 7, 16, std::string(84, '\0'))); }
@@ -220,6 +240,19 @@ TEST_F(Skin, APictureThatIsMissingOrInAnotherFolderStopsTheLoad)
     EXPECT_FALSE(load(patched(284, text(u"a/b"))));
 }
 
+TEST_F(Skin, AShortReadIsLoggedAndEndsTheLoad)
+{
+    // The kernel gives a whole page as the size of this file, and then a few bytes.
+    const std::filesystem::path shorter_than_its_size = "/sys/devices/system/cpu/online";
+    if (!exists(shorter_than_its_size))
+        GTEST_SKIP() << "there is no " << shorter_than_its_size;
+    create_symlink(shorter_than_its_size, device.folder() / "Temp/short.skin");
+    device.switch_log(true);
+    EXPECT_FALSE(skin.load_skin(u"/Temp/short.skin", {}));
+    EXPECT_THAT(device.log(),
+        testing::EndsWith("Error: skin [/Temp/short.skin] failed to load\nProperties::load_skin 2\n"));
+}
+
 TEST_F(Skin, ADamagedFileIsRefusedWithTheReason)
 {
     const std::pair<std::string, std::string> cases[] = {
@@ -248,6 +281,7 @@ TEST_F(Skin, ADamagedFileIsRefusedWithTheReason)
         { patched(206, "\x01"), "an index" },
         { chain_skin(MAX_NODE_DEPTH, 1), "nested too deeply" },
         { chain_skin(40, 2), "too many descendants" },
+        { overlapping_skin(), "nodes overlap" },
     };
     device.switch_log(true);
     for (const auto& test : cases) {

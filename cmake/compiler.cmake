@@ -27,3 +27,8 @@ if(TARVESK_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
 endif()
+
+if(TARVESK_FUZZ)
+    add_compile_options(-O2 -fsanitize=fuzzer-no-link
+        "-fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/tests/fuzz/no_coverage.txt")
+endif()

@@ -1,8 +1,10 @@
 #include "keyboard/lens.h"
 
 #include "graphics/row_drivers.h"
+#include "graphics/row_loop.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace tarvesk {
 
@@ -26,18 +28,52 @@ Sample sample_at(double position, int length)
     return { pixel, static_cast<Fraction>(fraction) };
 }
 
-// The four source pixels around a sample.
-struct Block {
-    Pixel top_left;
-    Pixel top_right;
-    Pixel bottom_left;
-    Pixel bottom_right;
-
-    Pixel blend(Fraction fx, Fraction fy) const
-    {
-        return bilinear_565(top_left, bottom_left, top_right, bottom_right, fx, fy);
-    }
+// Two pixels side by side, which one load fetches.
+struct PixelPair {
+    Pixel left;
+    Pixel right;
 };
+
+// The samples of one row of the lens: the four source pixels around each, and where between them it lies.
+struct RowSamples {
+    const PixelPair* top;
+    const PixelPair* bottom;
+    const Fraction* fx;
+    const Fraction* fy;
+};
+
+ROW_LOOP void blend_row(Pixel* __restrict row, int width, RowSamples samples)
+{
+    for (int x = 0; x < width; ++x) {
+        row[x] = bilinear_565(samples.top[x].left, samples.bottom[x].left, samples.top[x].right,
+            samples.bottom[x].right, samples.fx[x], samples.fy[x]);
+    }
+}
+
+// `behind` and `below` are two rows of what lies behind the glass, each with one pixel more than the lens.
+ROW_LOOP void blend_glass_row(
+    Pixel* __restrict row, int width, RowSamples samples, const Pixel* behind, const Pixel* below)
+{
+    const auto over = [](Pixel pixel, Pixel other) { return pixel == COLOR_KEY ? other : pixel; };
+    for (int x = 0; x < width; ++x) {
+        const Pixel top_left = samples.top[x].left;
+        const Pixel top_right = samples.top[x].right;
+        const Pixel bottom_left = samples.bottom[x].left;
+        const Pixel bottom_right = samples.bottom[x].right;
+        const Pixel blend = bilinear_565(over(top_left, behind[x]), over(bottom_left, below[x]),
+            over(top_right, behind[x + 1]), over(bottom_right, below[x + 1]), samples.fx[x], samples.fy[x]);
+        const Pixel opaque = (top_left ^ COLOR_KEY) | (top_right ^ COLOR_KEY) | (bottom_left ^ COLOR_KEY)
+            | (bottom_right ^ COLOR_KEY);
+        row[x] = opaque ? blend : behind[x];
+    }
+}
+
+// A row with its last pixel once more, so that every pixel has a right neighbour.
+void copy_padded(std::vector<Pixel>& padded, const HalSurface& surface, int y)
+{
+    padded.assign(surface.row(y), surface.row(y) + surface.width());
+    padded.push_back(padded.back());
+}
 
 }
 
@@ -76,17 +112,25 @@ bool Lens::fits(const HalSurface* surface) const
     return surface && size_of(surface) == size_;
 }
 
-// A surface of even width has no gaps between its rows, so one index reaches all of its pixels.
-template<typename Sampler>
-void Lens::resample(const HalSurface& source, HalSurface& destination, Sampler sample) const
+// The scattered reads have a loop of their own, which leaves the arithmetic one that can be vectorised.
+template<typename BlendRow>
+void Lens::for_each_row(const HalSurface& source, BlendRow blend) const
 {
     const int width = size_.x;
-    for (int y = 0, i = 0; y < size_.y - 1; ++y) {
-        for (int x = 0; x < width; ++x, ++i) {
-            const Pixel* corner = source.row(0) + lens_sources[i];
-            const Block block = { corner[0], corner[1], corner[width], corner[width + 1] };
-            destination.row(y)[x] = sample(block, lens_fractions.x[i], lens_fractions.y[i], x, y);
+    std::vector<PixelPair> top(width);
+    std::vector<PixelPair> bottom(width);
+    // A surface of even width has no gaps between its rows, so one index reaches all of its pixels.
+    const Pixel* upper = source.row(0);
+    const Pixel* lower = source.row(1);
+    for (int y = 0, start = 0; y < size_.y - 1; ++y, start += width) {
+        const std::int32_t* corners = &lens_sources[start];
+        for (int x = 0; x < width; ++x) {
+            const std::int32_t corner = corners[x];
+            std::memcpy(&top[x], upper + corner, sizeof(PixelPair));
+            std::memcpy(&bottom[x], lower + corner, sizeof(PixelPair));
         }
+        blend(
+            y, RowSamples { top.data(), bottom.data(), &lens_fractions.x[start], &lens_fractions.y[start] });
     }
 }
 
@@ -94,27 +138,21 @@ void Lens::apply_lens(const HalSurface* source, HalSurface* destination) const
 {
     if (!fits(source) || !fits(destination))
         return;
-    resample(*source, *destination,
-        [](const Block& block, Fraction fx, Fraction fy, int, int) { return block.blend(fx, fy); });
+    for_each_row(
+        *source, [&](int y, RowSamples samples) { blend_row(destination->row(y), size_.x, samples); });
 }
 
 void Lens::apply_glass_lens(const HalSurface* source, HalSurface* destination, const HalSurface* behind) const
 {
     if (!fits(source) || !fits(destination) || !fits(behind))
         return;
-    resample(*source, *destination, [&](const Block& block, Fraction fx, Fraction fy, int x, int y) {
-        const int right = std::min(x + 1, size_.x - 1);
-        const auto over = [](Pixel pixel, Pixel other) { return pixel == COLOR_KEY ? other : pixel; };
-        if (block.top_left == COLOR_KEY && block.top_right == COLOR_KEY && block.bottom_left == COLOR_KEY
-            && block.bottom_right == COLOR_KEY)
-            return behind->row(y)[x];
-        return Block {
-            over(block.top_left, behind->row(y)[x]),
-            over(block.top_right, behind->row(y)[right]),
-            over(block.bottom_left, behind->row(y + 1)[x]),
-            over(block.bottom_right, behind->row(y + 1)[right]),
-        }
-            .blend(fx, fy);
+    std::vector<Pixel> upper;
+    std::vector<Pixel> lower;
+    copy_padded(lower, *behind, 0);
+    for_each_row(*source, [&](int y, RowSamples samples) {
+        upper.swap(lower);
+        copy_padded(lower, *behind, y + 1);
+        blend_glass_row(destination->row(y), size_.x, samples, upper.data(), lower.data());
     });
 }
 

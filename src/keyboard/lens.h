@@ -28,8 +28,8 @@ public:
 private:
     bool fits(const HalSurface* surface) const;
 
-    template<typename Sampler>
-    void resample(const HalSurface& source, HalSurface& destination, Sampler sample) const;
+    template<typename BlendRow>
+    void for_each_row(const HalSurface& source, BlendRow blend) const;
 
     IntPair size_;
     double radius_ = 0.0;

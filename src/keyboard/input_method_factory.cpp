@@ -5,6 +5,8 @@
 #include "keyboard/input_method.h"
 #include "shell/application.h"
 
+#include <tuple>
+
 namespace tarvesk {
 
 namespace {

@@ -151,6 +151,7 @@ private:
     IntPair smooth_last;
     std::deque<StrokeSample> history; // Newest first; never empty while the stylus is down.
     IntPair press_point;
+    IntPair stroke_start; // The press point as the newest sample sees it: a moving board makes no stroke.
     Stopwatch press_clock;
     bool reload_pending = false; // The settings program has been started since the last press.
 

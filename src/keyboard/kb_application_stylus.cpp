@@ -34,7 +34,7 @@ void kbApplication::on_stylus_down(IntPair point)
     PointerEvent press = event_at(point);
     press.down = true;
     pointer_tracker.on_pointer(press);
-    smooth_previous = smooth_last = lens_center = press_point = point;
+    smooth_previous = smooth_last = lens_center = press_point = stroke_start = point;
     history = { { point, press.time } };
     press_clock.restart();
     repeating = false;
@@ -66,6 +66,7 @@ void kbApplication::on_stylus_move(IntPair point)
 
     const PointerEvent move = event_at(point_on_board(smoothed));
     record_sample({ move.point(), move.time });
+    stroke_start = point_on_board(press_point);
 
     const int old_key = form_.current_key();
     form_.track_pointer(move);
@@ -151,7 +152,7 @@ void kbApplication::end_press()
 
 bool kbApplication::detect_stroke(double press_seconds)
 {
-    const auto name = recognise_stroke(history.front().point - press_point, press_seconds, zoom_settings);
+    const auto name = recognise_stroke(history.front().point - stroke_start, press_seconds, zoom_settings);
     if (name)
         process_key(form_.key_index(*name), *name);
     return name.has_value();

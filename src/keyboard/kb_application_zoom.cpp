@@ -225,6 +225,9 @@ void kbApplication::paint_flat_zoom(const PAINTSTRUCT& paint)
     const IntPair below_strip = { 0, zoom_window_size().y };
     ensure_surface(zoom_surface, board + below_strip);
     copy_surface(zoom_surface, saved_screen);
+    // A small zoom can move the board further than it has grown, which leaves an edge bare.
+    SurfaceRegion canvas = surface_region_of(zoom_surface.get());
+    background.draw(canvas, below_strip, board, CopyOp());
 
     const IntPair position = below_strip - zoom_point(pointer_tracker.start().point(), zoom_);
     const IntPair enlarged = { round_to_int(board.x * zoom_), round_to_int(board.y * zoom_) };

@@ -105,6 +105,22 @@ TEST_F(Zoom, TheFlatZoomTypesTheEnlargedKeyUnderTheStylus)
     EXPECT_EQ(typed(), "g");
 }
 
+TEST(FlatZoom, ItsOwnShiftOfTheBoardIsNoStroke)
+{
+    Handheld handheld(DENSE_PORTRAIT);
+    handheld.start("board_style flat_zoom\nzooms_count_to_disable_delay 0");
+    const IntPair top_of_key = { handheld.centre_of(u"g").x,
+        handheld.form().key(handheld.index_of(u"g"))->position().y + 2 };
+    for (const int travel : { 1, 160 }) {
+        handheld.press(top_of_key);
+        ASSERT_EQ(zoom(), 2.0);
+        handheld.screen.advance(30);
+        handheld.move(top_of_key + IntPair { travel, 0 });
+        handheld.lift();
+    }
+    EXPECT_EQ(handheld.typed(), "g<space>");
+}
+
 // The screen as it should be, worked out from how it was before the zoom. Points are the board's.
 class Scene : public Handheld {
 public:
@@ -145,6 +161,7 @@ public:
     {
         const IntPair focus = form().focus();
         const IntPair strip = flat_strip();
+        const Pixel bare = background();
         const auto unzoom = [=, this](IntPair point, Axis axis) {
             const double growth = zoom() - 1.0;
             const int shift = static_cast<int>(
@@ -156,7 +173,8 @@ public:
         };
         return [=, this](IntPair point) -> Pixel {
             const IntPair source = { unzoom(point, Axis::X), unzoom(point, Axis::Y) };
-            const Pixel enlarged = is_within(source, board()) ? plain(source) : uncovered(point);
+            const Pixel beneath = is_within(point, board()) ? bare : plain(point);
+            const Pixel enlarged = is_within(source, board()) ? plain(source) : beneath;
             if (is_within(point + IntPair { 0, strip.y }, strip))
                 return average(enlarged, plain(point));
             return is_within(point, board()) ? enlarged : plain(point);
@@ -181,7 +199,7 @@ public:
 
     Picture i_zoom(IntPair stylus, IntPair size) const
     {
-        const Pixel margin = skin_picture(u"background", size)({ 0, 0 });
+        const Pixel margin = background();
         const Picture source = [=, this](IntPair at) {
             const IntPair point = stylus - divide_point(size, 2.0) + at;
             return point.x >= 0 && point.x < board().x && point.y < board().y ? plain(point) : margin;
@@ -245,8 +263,8 @@ private:
         };
     }
 
-    // What the enlarged board leaves bare.
-    Pixel uncovered(IntPair point) const { return point.y < 0 ? plain(point) : 0; }
+    // The shipped background is of one colour.
+    Pixel background() const { return skin_picture(u"background", board())({ 0, 0 }); }
 
     Display display;
     std::vector<Pixel> before;
@@ -260,7 +278,9 @@ struct Styles : testing::TestWithParam<Display>, Scene {
 
     void expect_no_trace_after_lifting()
     {
-        slide({ board().x / 2, board().y * 3 });
+        // So far away that the smoothing cannot keep the stylus on a key.
+        screen.advance(70);
+        move({ 0, 10000 });
         lift();
         EXPECT_FALSE(magnifier_visible());
         EXPECT_TRUE(screen.pixels() == idle);
@@ -268,7 +288,7 @@ struct Styles : testing::TestWithParam<Display>, Scene {
 
     void start_style(const std::string& settings)
     {
-        start("smart_zoom false\nstroke_speed 99999 99999\nboard_style " + settings);
+        start("smart_zoom false\nstroke_distance 99999 99999\nboard_style " + settings);
         idle = screen.pixels();
     }
 
@@ -289,16 +309,16 @@ TEST_P(Styles, SimpleOnlyShowsTheKeyPressed)
 
 TEST_P(Styles, FlatZoomEnlargesTheBoardIntoAStrip)
 {
-    for (const IntPair place : (start_style("flat_zoom"), places())) {
-        start_style("flat_zoom");
+    start_style("flat_zoom");
+    for (const IntPair place : places()) {
         press_and_remember(place);
         for (const DWORD wait : { 360, 160 }) {
             screen.advance(wait);
             EXPECT_TRUE(shows(flat_zoom(place, 2.0))) << testing::PrintToString(place) << " at " << zoom();
         }
         EXPECT_EQ(magnifier_place(), std::pair(IntPair { 0, -flat_strip().y }, flat_strip()));
+        expect_no_trace_after_lifting();
     }
-    expect_no_trace_after_lifting();
 }
 
 TEST_P(Styles, GlassZoomStandsAboveTheBoard)
@@ -392,6 +412,8 @@ TEST_F(Lenses, ChangedSettingsHoldEvenInTheMiddleOfAPress)
     }
     change_to("board_style flat_zoom\nzoom_scale 3");
     EXPECT_TRUE(shows(flat_zoom(place, 3.0)));
+    change_to("board_style flat_zoom\nzoom_scale 1.0625");
+    EXPECT_TRUE(shows(flat_zoom(place, 1.0625))) << "with the lower edge bare";
     change_to("board_style simple");
     EXPECT_TRUE(shows([&](IntPair point) { return plain(point); }));
     lift();

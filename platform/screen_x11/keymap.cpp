@@ -151,9 +151,9 @@ KeySym Keymap::symbol_of(Stroke stroke) const
 bool Keymap::is_unused(KeyCode code) const
 {
     const KeySym* symbols = XkbKeySymsPtr(description.get(), code);
+    const int count = XkbKeyNumSyms(description.get(), code);
     return description->map->modmap[code] == 0
-        && std::all_of(symbols, symbols + XkbKeyNumSyms(description.get(), code),
-            [](KeySym symbol) { return symbol == NoSymbol; });
+        && std::all_of(symbols, symbols + count, [](KeySym symbol) { return symbol == NoSymbol; });
 }
 
 void Keymap::upload(KeyCode code)

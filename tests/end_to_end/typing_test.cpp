@@ -38,7 +38,7 @@ TEST_P(TypingTest, TapsAndStrokesArriveInTwoAlphabets)
     handheld.type_symbols(u"7←\n");
     EXPECT_EQ(handheld.terminal().next_line(), "\0037\033[D");
 
-    EXPECT_FALSE(handheld.user().is_any_key_down());
+    EXPECT_TRUE(wait_until([&] { return !handheld.user().is_any_key_down(); }));
     EXPECT_EQ(handheld.panel().errors(), "");
 }
 

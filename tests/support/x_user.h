@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-struct _XDisplay;
+struct _XDisplay; // NOLINT(bugprone-reserved-identifier): Xlib's own name for it.
 
 namespace tarvesk::test {
 

@@ -82,10 +82,12 @@ public:
     explicit Program(LPCWSTR title) { create(u"Program", title, 0, { 0, 0, 10, 10 }); }
 
     int panel_changes = 0;
+    bool lost_the_stylus = false;
 
 private:
     std::optional<LRESULT> on_message(UINT message, WPARAM wparam, LPARAM) override
     {
+        lost_the_stylus |= message == WM_CAPTURECHANGED;
         panel_changes += message == WM_SETTINGCHANGE && wparam == SPI_SETSIPINFO;
         return std::nullopt;
     }
@@ -217,6 +219,16 @@ TEST_F(InputPanelTest, APanelLoweredWhileCoveredComesBackAsTheBarAlone)
     SHFullScreen(program.handle(), SHFS_SHOWSIPBUTTON);
     EXPECT_TRUE(IsWindowVisible(bar));
     EXPECT_FALSE(IsWindowVisible(method.window));
+}
+
+TEST_F(InputPanelTest, GoingDownEndsAPressThatIsUnderWay)
+{
+    start();
+    Program board(u"Board");
+    SetParent(board.handle(), method.window);
+    SetCapture(board.handle());
+    panel->set_up(false);
+    EXPECT_TRUE(board.lost_the_stylus);
 }
 
 TEST_F(InputPanelTest, FollowsTheScreenWhetherUpOrDown)

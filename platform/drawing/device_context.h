@@ -2,7 +2,7 @@
 #pragma once
 
 #include "drawing/canvas.h"
-#include "drawing/immortal.h"
+#include "system/immortal.h"
 #include "drawing/pixels.h"
 #include "platform/display_kit.h"
 #include "system/handle_table.h"

@@ -1,6 +1,6 @@
 #include "drawing/font_catalogue.h"
 
-#include "drawing/immortal.h"
+#include "system/immortal.h"
 #include "platform/drawing.h"
 #include "platform/files.h"
 

@@ -21,6 +21,5 @@ public:
 
 HDC open_device_context(std::unique_ptr<Canvas> canvas);
 bool close_device_context(HDC context);
-bool is_device_context(HDC context);
 
 }

@@ -61,11 +61,6 @@ bool close_device_context(HDC context)
     return table_of<HDC, DeviceContext>().take(context) != nullptr;
 }
 
-bool is_device_context(HDC context)
-{
-    return find_device_context(context) != nullptr;
-}
-
 }
 
 using namespace platform;

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "drawing/canvas.h"
-#include "system/immortal.h"
 #include "drawing/pixels.h"
 #include "platform/display_kit.h"
 #include "system/handle_table.h"
+#include "system/immortal.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "drawing/font_catalogue.h"
 
-#include "system/immortal.h"
 #include "platform/drawing.h"
 #include "platform/files.h"
+#include "system/immortal.h"
 
 #include <map>
 #include <tuple>

@@ -1,9 +1,11 @@
 #include "shell/pim_notification_hook.h"
 
+#include "platform/memory_screen.h"
 #include "platform/utf8.h"
 #include "shell/contact_listener.h"
 #include "shell/contact_record.h"
 #include "shell/contact_source.h"
+#include "shell/skin_application.h"
 #include "support/test_device.h"
 
 #include <gmock/gmock.h>
@@ -89,6 +91,19 @@ TEST_F(PimHook, LocalAndRemoteNotificationsAreReportedAndLoggedAlikeEvenForUnkno
         testing::MatchesRegex("(PIM_ITEM_CREATED_LOCAL = [0-9]+\\.[0-9]{6}\n"
                               "PIM_ITEM_DELETED_LOCAL = [0-9.]+\nPIM_ITEM_CHANGED_LOCAL = [0-9.]+\n){2}"));
     device.switch_log(false);
+}
+
+TEST_F(PimHook, TheMainWindowPassesTheStoresNotificationsOn)
+{
+    platform::MemoryScreen screen;
+    SkinApplication application(u"Test");
+    application.game().set_pim_hook(&hook);
+    store.application->Logon(application.game().window());
+
+    const CEOID oid = add_contact({}, ChangeOrigin::Remote);
+    platform::delete_contact(oid, ChangeOrigin::Local);
+    screen.dispatch_messages();
+    EXPECT_THAT(calls, ElementsAre("created " + std::to_string(oid), "deleted " + std::to_string(oid)));
 }
 
 TEST_F(PimHook, ReadingAgainReplacesWhatTheRecordHeld)

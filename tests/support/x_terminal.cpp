@@ -15,7 +15,7 @@ constexpr const char* RECORD = "typed.txt";
 XTerminal::XTerminal(XUser& user, const TestDevice& device, int dpi)
     : device(device)
     , process({ "xterm", "-title", TITLE, "-fa", "DejaVu Sans Mono:pixelsize=" + std::to_string(dpi / 8),
-                  "-bg", "#f7f3e7", "-fg", "#182028", "-b", "8", "-bw", "0", "-geometry", "24x8+0+0", "-e",
+                  "-bg", "#f7f7e7", "-fg", "#182028", "-b", "8", "-bw", "0", "-geometry", "24x8+0+0", "-e",
                   "sh", "-c", "stty -isig iutf8 && exec cat >\"$0\"", device.folder() / RECORD },
           { { "LC_ALL", "C.UTF-8" } })
 {

@@ -124,6 +124,24 @@ TEST_F(ZoomSettingsFile, AnUnknownStyleIsNoMagnifierAndAMissingOneTheLastRead)
     EXPECT_EQ(read(), CHANGED);
 }
 
+TEST_F(ZoomSettingsFile, InAFolderThatCannotBeWrittenTheValuesAreReadAndTheFileStays)
+{
+    namespace fs = std::filesystem;
+    const std::u16string incomplete = u"zoom_scale 3\n";
+    write(incomplete);
+    fs::permissions(device.folder(), fs::perms::all);
+    fs::permissions(device.folder() / test::PRODUCT, fs::perms::owner_write, fs::perm_options::remove);
+
+    const auto load_as_ordinary_user = [] {
+        constexpr uid_t NOBODY = 65534;
+        const bool is_ordinary = getuid() != 0 || setuid(NOBODY) == 0;
+        std::_Exit(is_ordinary ? static_cast<int>(ZoomSettings().zoom_scale) : 0);
+    };
+    EXPECT_EXIT(load_as_ordinary_user(), testing::ExitedWithCode(3), "");
+    EXPECT_EQ(read(), incomplete);
+    fs::permissions(device.folder() / test::PRODUCT, fs::perms::owner_write, fs::perm_options::add);
+}
+
 TEST_F(ZoomSettingsFile, NeitherAReaderNorAKillMeetsHalfAFile)
 {
     const ZoomSettings defaults;

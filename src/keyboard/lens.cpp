@@ -10,8 +10,7 @@ namespace tarvesk {
 
 namespace {
 
-// How quickly the magnification falls off towards the rim. Below one half, the corners stay inside the
-// source.
+// How quickly the magnification falls off towards the rim. Below a half, every sample lies in the source.
 constexpr double FALL_OFF = 4.0 / 9.0;
 
 // A sample's position on one axis.

@@ -18,8 +18,7 @@ public:
     // the radius, the stronger the lens.
     void build_lens_tables(IntPair size, double radius);
 
-    // Both leave the destination's last row as it is, and do nothing unless every surface has the lens's
-    // size.
+    // Both leave the destination's last row as it is. They do nothing with a surface of another size.
     void apply_lens(const HalSurface* source, HalSurface* destination) const;
 
     // Where the source is transparent, what lies behind the glass shows through, unmagnified.

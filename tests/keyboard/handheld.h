@@ -38,8 +38,7 @@ constexpr Display DENSE_LANDSCAPE = { { 640, 480 }, 192 };
 constexpr int LEFT_ARROW_KEY = 29;
 constexpr int SETTINGS_KEY = 32;
 
-// Milliseconds. With the default settings a press of this length has reached the full zoom, and not the
-// repeat.
+// Milliseconds. By default a press of this length has reached the full zoom, but not the repeat.
 constexpr DWORD FULL_ZOOM = 520;
 
 template<typename Interface>

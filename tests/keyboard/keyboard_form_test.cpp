@@ -43,7 +43,10 @@ normal_portrait:
       with: {top: 110}
       id: functional
       children:
-        - {for: {name: [layout, shift, extra, space, backspace, ctrl, enter]}, use: key, with: {width: 30}, id: $name}
+        - for: {name: [layout, shift, extra, space, backspace, ctrl, enter]}
+          use: key
+          with: {width: 30}
+          id: $name
 )yaml";
 
 struct Form : testing::Test, Handheld {

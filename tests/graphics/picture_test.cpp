@@ -151,6 +151,7 @@ TEST_F(BitmapFile, ABadOneGivesTheEmptyPictureAndALogLine)
         bitmap_bytes(3, 2, 8, upper + lower),
         bitmap_bytes(3, 2, 16, upper + lower.substr(0, 5)),
         bitmap_bytes(3, 2, 16, "", 100).substr(0, 80),
+        bitmap_bytes(3, 2, 16, upper + lower).replace(10, 4, little_endian(4, { UINT_MAX })),
         bitmap_bytes(0, 2, 16, upper + lower),
         bitmap_bytes(-3, 2, 16, upper + lower),
         bitmap_bytes(3, 0, 16, upper + lower),

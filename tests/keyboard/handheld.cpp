@@ -69,6 +69,8 @@ HRESULT RecordingPanel::SetImInfo(IMINFO* info)
 
 HRESULT RecordingPanel::SendVirtualKey(BYTE virtual_key, DWORD flags)
 {
+    if (out_of_memory)
+        throw std::bad_alloc();
     calls.push_back(describe_call("key", virtual_key, flags));
     const bool down = !(flags & KEYEVENTF_KEYUP);
     if (down && virtual_key != VK_SHIFT && virtual_key != VK_CONTROL) {

@@ -68,6 +68,9 @@ public:
 
     std::vector<UINT> keys_down;
     std::vector<IMINFO> infos;
+
+    // Has SendVirtualKey throw.
+    bool out_of_memory = false;
 };
 
 class Handheld {

@@ -65,6 +65,16 @@ TEST(HostileRepeat, DoesNotFlood)
     }
 }
 
+TEST(Exceptions, LeaveNeitherTheKeyRepeatNorTheWindowProcedure)
+{
+    Handheld handheld;
+    handheld.start();
+    handheld.panel.out_of_memory = true;
+    EXPECT_NO_THROW(handheld.hold(handheld.centre_of(u"backspace"), 1300));
+    handheld.panel.out_of_memory = false;
+    EXPECT_EQ(handheld.type(u"backspace q"), "<back>q");
+}
+
 // Two input methods take turns in one panel.
 class Storm : public testing::TestWithParam<unsigned>, public Handheld {
 public:

@@ -106,6 +106,12 @@ TEST_F(Stylus, AStrokeMustExceedBothThresholds)
             stroke.key)
             << stroke.travel.x << " " << stroke.travel.y << " in " << stroke.seconds;
     }
+
+    // A press of no time at all counts as a millisecond, not as infinitely fast.
+    ZoomSettings strict;
+    strict.stroke_speed.x = 40'000;
+    EXPECT_FALSE(recognise_stroke({ 40, 0 }, 0.0, strict));
+    EXPECT_TRUE(recognise_stroke({ 41, 0 }, 0.0, strict));
 }
 
 TEST_F(Stylus, StrokesStandForKeys)
@@ -133,6 +139,9 @@ TEST_F(Stylus, APressBesideTheKeysOwesNothingToThePreviousOne)
     type(u"backspace");
     hold(beside, 2000);
     EXPECT_EQ(typed(), "") << "the last key repeated";
+
+    flick(beside, { 60, 0 }, 50);
+    EXPECT_EQ(typed(), "<space>") << "timed from the last key";
 
     type(u"q");
     press(beside);

@@ -1,4 +1,6 @@
+#include "core/file.h"
 #include "core/text.h"
+#include "core/text_file.h"
 #include "keyboard/model/layout_settings.h"
 #include "support/test_device.h"
 
@@ -156,6 +158,16 @@ TEST_F(Layouts, ARemovedLayoutDoesNotComeBackWhenEitherProgramEnds)
         EXPECT_EQ(settings_program.remove_layout(u"English"), 1);
     }
     EXPECT_EQ(list(), list_of({ u"russian" }));
+}
+
+TEST_F(Layouts, AReaderOfTheOldListGetsAllOfIt)
+{
+    const std::u16string old_list = list_of({ u"a", u"b", u"c" });
+    write("layouts.ini", old_list);
+    File reader(u"%program_files%/Orlent/Tarvesk/layouts/layouts.ini", FileMode::Read);
+    LayoutSettings().remove_layout(u"a");
+    EXPECT_EQ(list(), list_of({ u"b", u"c" }));
+    EXPECT_EQ(read_text_file(reader, INT32_MAX), old_list);
 }
 
 TEST_F(Layouts, AddingMovesALayoutToTheEnd)

@@ -152,12 +152,15 @@ TEST_F(ZoomSettingsFile, NeitherAReaderNorAKillMeetsHalfAFile)
         return text == DEFAULTS || text == CHANGED;
     };
 
+    const pid_t reader = getpid();
     for (int round = 0; round < 10; ++round) {
         const pid_t writer = fork();
         ASSERT_NE(writer, -1);
         while (writer == 0) {
             defaults.save();
             changed.save();
+            if (getppid() != reader)
+                _exit(EXIT_FAILURE);
         }
         bool always_whole = true;
         for (int reads = 0; reads < 100 + 37 * round; ++reads)

@@ -154,7 +154,7 @@ public:
     IntPair flat_strip() const
     {
         const int key = static_cast<int>(form().key_normal_size(0).y * 1.6);
-        return { board().x, static_cast<int>(key * density() * 0.8333333333333333 + 0.5) };
+        return { board().x, round_to_int(key * density() * 0.8333333333333333) };
     }
 
     Picture flat_zoom(IntPair stylus, double scale) const
@@ -164,9 +164,9 @@ public:
         const Pixel bare = background();
         const auto unzoom = [=, this](IntPair point, Axis axis) {
             const double growth = zoom() - 1.0;
-            const int shift = static_cast<int>(
-                focus[axis] * growth + (focus[axis] - stylus[axis]) * (growth / (scale - 1.0)) + 0.5);
-            const int length = static_cast<int>(board()[axis] * zoom() + 0.5);
+            const int shift =
+                round_to_int(focus[axis] * growth + (focus[axis] - stylus[axis]) * (growth / (scale - 1.0)));
+            const int length = round_to_int(board()[axis] * zoom());
             const int enlarged = point[axis] + shift;
             return enlarged < 0 || enlarged >= length ? -1
                                                       : enlarged * (board()[axis] * 1024 / length) / 1024;

@@ -30,7 +30,7 @@ struct SettingsProgram : testing::Test {
         });
         testing::internal::CaptureStderr();
         const int result = run_settings_program(u"");
-        const std::string shown = testing::internal::GetCapturedStderr();
+        std::string shown = testing::internal::GetCapturedStderr();
         EXPECT_EQ(result, -1);
         return shown;
     }

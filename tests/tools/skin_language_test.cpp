@@ -48,7 +48,7 @@ TEST_F(SkinLanguage, InfersTheTypeOfAValueFromItsTagKeyAndForm)
 
     EXPECT_EQ(skin.get_int(node, u"number", 0), INT32_MIN);
     EXPECT_EQ(skin.get_int(node, u"switch", 0), 1);
-    EXPECT_EQ(skin.get_point(node, u"point", {}), IntPair(-32768, 32767));
+    EXPECT_EQ(skin.get_point(node, u"point", {}), (IntPair { -32768, 32767 }));
     EXPECT_EQ(skin.get_color(node, u"color", {}), (Rgba { 0x10, 0xA0, 0xFF }));
     const std::pair<const char16_t*, const char16_t*> strings[] = { { u"word", u"Привет" },
         { u"quoted", u"12" }, { u"hash", u"#normal" }, { u"id", u"7" }, { u"text", u"#abcdef" },
@@ -85,8 +85,10 @@ TEST_F(SkinLanguage, PicturesTakeAnAreaAndMarginsOfOneSharedBitmap)
     const auto corners = [](const PictureValue& p) { return std::vector { p.p0, p.p1, p.p2, p.p3 }; };
     const PictureValue whole = skin.get_picture(node, u"src");
     const PictureValue part = skin.get_picture(node, u"part");
-    EXPECT_THAT(corners(whole), ElementsAre(IntPair(0, 0), IntPair(0, 0), IntPair(30, 20), IntPair(30, 20)));
-    EXPECT_THAT(corners(part), ElementsAre(IntPair(10, 5), IntPair(11, 7), IntPair(27, 16), IntPair(30, 20)));
+    EXPECT_THAT(corners(whole),
+        ElementsAre(IntPair { 0, 0 }, IntPair { 0, 0 }, IntPair { 30, 20 }, IntPair { 30, 20 }));
+    EXPECT_THAT(corners(part),
+        ElementsAre(IntPair { 10, 5 }, IntPair { 11, 7 }, IntPair { 27, 16 }, IntPair { 30, 20 }));
     EXPECT_TRUE(part.flag && !whole.flag);
     EXPECT_EQ(&*whole.image, &*part.image);
 }
@@ -115,7 +117,7 @@ TEST_F(SkinLanguage, ANodeOverridesItsTemplatesValuesAndAppendsToItsChildren)
     )yaml");
 
     EXPECT_EQ(skin.get_string(node, u"text"), u"Hello cats");
-    EXPECT_EQ(skin.get_point(node, u"kept", {}), IntPair(4, 8));
+    EXPECT_EQ(skin.get_point(node, u"kept", {}), (IntPair { 4, 8 }));
     EXPECT_EQ(skin.get_string(node, u"replaced"), u"costs $5");
     EXPECT_EQ(skin.get_int(node, u"replaced", -1), -1);
     EXPECT_THAT(of_children(node, u"id"), ElementsAre(u"first", u"second", u"third"));

@@ -57,7 +57,7 @@ struct ZoomSettingsFile : testing::Test {
     ZoomSettingsFile()
     {
         write(DEFAULTS);
-        ZoomSettings();
+        const ZoomSettings reader;
         std::filesystem::remove(device.folder() / path);
     }
 
@@ -118,7 +118,7 @@ TEST_F(ZoomSettingsFile, AnUnknownStyleIsNoMagnifierAndAMissingOneTheLastRead)
     EXPECT_EQ(read(), replace_all(CHANGED, u"i_zoom", u"magic"));
 
     write(CHANGED);
-    ZoomSettings();
+    const ZoomSettings earlier_reader;
     write(replace_all(CHANGED, u"board_style i_zoom", u""));
     EXPECT_EQ(ZoomSettings().board_style, BoardStyle::IZoom);
     EXPECT_EQ(read(), CHANGED);
@@ -156,11 +156,12 @@ TEST_F(ZoomSettingsFile, NeitherAReaderNorAKillMeetsHalfAFile)
     for (int round = 0; round < 10; ++round) {
         const pid_t writer = fork();
         ASSERT_NE(writer, -1);
-        while (writer == 0) {
-            defaults.save();
-            changed.save();
-            if (getppid() != reader)
-                _exit(EXIT_FAILURE);
+        if (writer == 0) {
+            while (getppid() == reader) {
+                defaults.save();
+                changed.save();
+            }
+            _exit(EXIT_FAILURE);
         }
         bool always_whole = true;
         for (int reads = 0; reads < 100 + 37 * round; ++reads)

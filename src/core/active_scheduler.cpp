@@ -4,20 +4,24 @@
 #include "core/critical_section.h"
 #include "core/timer_active.h"
 #include "core/unique_handle.h"
+#include "core/window_class.h"
 #include "platform/system.h"
-#include "platform/windows.h"
 
 #include <list>
 
 namespace tarvesk {
 
 struct CActiveSchedulerImpl {
+    CActiveSchedulerImpl(std::u16string class_name, HINSTANCE module)
+        : window_class(std::move(class_name), module)
+    {
+    }
+
     CriticalSection lock;
     int active_counter = 0;
     std::list<CActive*> pending; // Guarded by the lock.
     std::list<TimerActive*> timers;
-    std::u16string class_name;
-    HINSTANCE module = nullptr;
+    WindowClass window_class;
     UniqueHandle<HWND, DestroyWindow> window;
 };
 
@@ -38,19 +42,10 @@ LRESULT scheduler_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM l
 }
 
 CActiveScheduler::CActiveScheduler(std::u16string_view application_class, HINSTANCE module)
-    : impl(std::make_unique<CActiveSchedulerImpl>())
+    : impl(std::make_unique<CActiveSchedulerImpl>(make_text(u"CActive", application_class), module))
 {
-    impl->class_name = make_text(u"CActive", application_class);
-    impl->module = module;
-
-    const char16_t* name = impl->class_name.c_str();
-    const WNDCLASS window_class = {
-        .style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS,
-        .lpfnWndProc = scheduler_window_proc,
-        .hInstance = module,
-        .lpszClassName = name,
-    };
-    RegisterClass(&window_class);
+    impl->window_class.register_with(scheduler_window_proc, CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS);
+    const char16_t* name = impl->window_class.name();
     impl->window.reset(CreateWindowEx(
         0, name, name, WS_POPUP, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, nullptr, nullptr, module, nullptr));
 }
@@ -62,9 +57,6 @@ CActiveScheduler::~CActiveScheduler()
             make_text("Some active objects still live while scheduler is terminating active_counter=",
                 impl->active_counter));
     }
-    impl->window.reset();
-    // A class left behind would point into a library that may be unloaded.
-    UnregisterClass(impl->class_name.c_str(), impl->module);
 }
 
 void CActiveScheduler::set_active(CActive& object)

@@ -72,7 +72,7 @@ HalSurface* text_surface_for(IntPair size)
 
 void draw_transparently(HDC context, HFONT font, Rgba color, std::u16string_view text, RECT box, UINT flags)
 {
-    const COLORREF previous_color = SetTextColor(context, RGB(color.red, color.green, color.blue));
+    const COLORREF previous_color = SetTextColor(context, to_colorref(color));
     const FontSelection selection(context, font);
     const int previous_mode = SetBkMode(context, TRANSPARENT);
     DrawText(context, text.data(), length_of(text), &box, flags);

@@ -1,6 +1,8 @@
 // A colour as skins give it.
 #pragma once
 
+#include "platform/drawing.h"
+
 #include <cstdint>
 
 namespace tarvesk {
@@ -13,5 +15,11 @@ struct Rgba {
 
     bool operator==(const Rgba&) const = default;
 };
+
+// For the platform's drawing calls, which know no alpha.
+constexpr COLORREF to_colorref(Rgba color)
+{
+    return RGB(color.red, color.green, color.blue);
+}
 
 }

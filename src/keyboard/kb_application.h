@@ -7,11 +7,11 @@
 #include "core/stopwatch.h"
 #include "core/timer.h"
 #include "core/unique_handle.h"
+#include "core/window_class.h"
+#include "graphics/bitmap_surface.h"
 #include "keyboard/keyboard_form.h"
 #include "keyboard/keyboard_settings.h"
 #include "keyboard/lens.h"
-#include "keyboard/surfaces.h"
-#include "keyboard/window_class.h"
 #include "platform/input_method.h"
 #include "ui/velocity_tracker.h"
 

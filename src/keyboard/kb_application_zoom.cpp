@@ -2,6 +2,7 @@
 
 #include "core/log.h"
 #include "graphics/scoped_device_context.h"
+#include "graphics/scoped_paint.h"
 #include "keyboard/kb_application.h"
 #include "keyboard/magnifier_ops.h"
 #include "keyboard/screen_geometry.h"
@@ -21,22 +22,6 @@ constexpr double MOVE_SECONDS = 0.006;
 // The flat zoom's strip holds most of one enlarged key.
 constexpr double STRIP_ENLARGEMENT = 1.6;
 constexpr double STRIP_SHARE = 0.8333333333333333;
-
-class ScopedPaint : NonCopyable {
-public:
-    explicit ScopedPaint(HWND window)
-        : window(window)
-    {
-        BeginPaint(window, &paint);
-    }
-    ~ScopedPaint() { EndPaint(window, &paint); }
-
-    const PAINTSTRUCT& get() const { return paint; }
-
-private:
-    HWND window;
-    PAINTSTRUCT paint;
-};
 
 }
 

@@ -8,11 +8,6 @@ namespace tarvesk {
 
 namespace {
 
-COLORREF to_colorref(Rgba color)
-{
-    return RGB(color.red, color.green, color.blue);
-}
-
 HWND create_control(
     HWND parent, HINSTANCE module, const char16_t* class_name, DWORD style, IntPair position, IntPair size)
 {

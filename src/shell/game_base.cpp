@@ -29,6 +29,7 @@ void log_start_up(int stage)
 GameBase::GameBase(SkinApplication& owner, std::u16string_view name)
     : owner(owner)
     , application(GetModuleHandle(nullptr), name)
+    , window_class(application.class_name(), application.instance_handle())
     , last_tick(get_ticks())
 {
     read_registry_dword(VENDOR_KEY, SIP_PREFERENCE_VALUE, sip_preference);
@@ -41,22 +42,16 @@ GameBase::GameBase(SkinApplication& owner, std::u16string_view name)
 void GameBase::create_window()
 {
     HINSTANCE module = application.instance_handle();
-    const WNDCLASS window_class = {
-        .style = CS_HREDRAW | CS_VREDRAW,
-        .lpfnWndProc = main_window_proc,
-        .hInstance = module,
-        .hIcon = LoadIcon(module, MAKEINTRESOURCE(PROGRAM_ICON)),
-        .hCursor = LoadCursor(nullptr, MAKEINTRESOURCE(IDC_ARROW)),
-        .lpszClassName = application.class_name().c_str(),
-    };
+    HICON icon = LoadIcon(module, MAKEINTRESOURCE(PROGRAM_ICON));
+    HCURSOR arrow = LoadCursor(nullptr, MAKEINTRESOURCE(IDC_ARROW));
     log_start_up(2);
-    if (!RegisterClass(&window_class))
+    if (!window_class.register_with(main_window_proc, CS_HREDRAW | CS_VREDRAW, icon, arrow))
         return;
 
     log_start_up(3);
     screen = get_screen_info();
     log_start_up(4);
-    window_ = CreateWindowEx(0, window_class.lpszClassName, application.name().c_str(), WS_VISIBLE, 0, 0,
+    window_ = CreateWindowEx(0, window_class.name(), application.name().c_str(), WS_VISIBLE, 0, 0,
         screen.width, screen.height, nullptr, nullptr, module, nullptr);
     log_start_up(5);
 
@@ -71,7 +66,6 @@ GameBase::~GameBase()
     overlay.reset();
     display.reset();
     DestroyWindow(window_);
-    UnregisterClass(application.class_name().c_str(), application.instance_handle());
 }
 
 void GameBase::run_message_loop()

@@ -7,6 +7,8 @@
 //   timer has it painted.
 #pragma once
 
+#include "core/window_class.h"
+#include "graphics/bitmap_surface.h"
 #include "graphics/screen_info.h"
 #include "platform/display_kit.h"
 #include "platform/shell.h"
@@ -99,6 +101,7 @@ private:
 
     SkinApplication& owner;
     Application application;
+    WindowClass window_class;
     MSG last_message;
     HWND window_ = nullptr;
     HWND menu_bar = nullptr;
@@ -115,7 +118,7 @@ private:
     bool gx_input = true;
     HalDisplayParameters display_params;
     std::unique_ptr<HalDisplay> display;
-    std::unique_ptr<HalSurface> paint_surface;
+    Surface paint_surface;
 
     EditWidget* focused_edit_ = nullptr;
     std::unique_ptr<EditOverlay> overlay;

@@ -1,5 +1,6 @@
 // The main window's procedure.
 
+#include "graphics/scoped_paint.h"
 #include "graphics/ticks.h"
 #include "platform/edit_control.h"
 #include "shell/game_base.h"
@@ -157,20 +158,12 @@ void GameBase::on_activate(bool active)
 
 void GameBase::on_paint()
 {
-    PAINTSTRUCT paint;
-    BeginPaint(window_, &paint);
-
+    const ScopedPaint paint(window_);
     const IntPair size = owner.work_size();
-    if (size_of(paint_surface.get()) != size) {
-        paint_surface.reset();
-        paint_surface = create_bitmap_surface(size.x, size.y);
-    }
-    if (paint_surface) {
-        SurfaceRegion region = surface_region_of(paint_surface.get());
-        owner.render(region);
-        BitBlt(paint.hdc, 0, 0, size.x, size.y, paint_surface->device_context(), 0, 0, SRCCOPY);
-    }
-    EndPaint(window_, &paint);
+    ensure_surface(paint_surface, size);
+    SurfaceRegion region = surface_region_of(paint_surface.get());
+    owner.render(region);
+    present(paint.get().hdc, size, paint_surface);
 }
 
 void GameBase::on_timer()

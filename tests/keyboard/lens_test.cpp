@@ -1,8 +1,8 @@
 #include "keyboard/lens.h"
 
+#include "graphics/bitmap_surface.h"
 #include "keyboard/magnifier_ops.h"
 #include "keyboard/reference_lens.h"
-#include "keyboard/surfaces.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// The keyboard's drawing surfaces, and copying between them and the windows. Every surface may be null,
+// The surfaces that windows are painted from, and copying between them. Every surface may be null,
 // because the display kit could not create it; nothing is drawn then.
 #pragma once
 

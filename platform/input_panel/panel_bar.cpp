@@ -9,7 +9,6 @@ namespace platform {
 namespace {
 
 // In pixels at the normal density.
-constexpr int BAR_HEIGHT = 26;
 constexpr int PANEL_BUTTON_WIDTH = 60;
 constexpr int OPTIONS_WIDTH = 36;
 constexpr int FACE_INSET = 3;
@@ -59,7 +58,7 @@ PanelBar::PanelBar(std::u16string name, Actions actions)
 
 int PanelBar::height() const
 {
-    return BAR_HEIGHT * scale;
+    return SHELL_BAR_HEIGHT * scale;
 }
 
 void PanelBar::place(int left, int right)

@@ -1,6 +1,7 @@
 #include "screen_x11/key_injector.h"
 
 #include "screen_x11/virtual_keys.h"
+#include "system/surrogates.h"
 
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -14,15 +15,6 @@ namespace {
 
 // How long a client is given to look up a key before the keycode may change its meaning.
 constexpr std::chrono::milliseconds LOOK_UP_TIME { 250 };
-
-constexpr char16_t FIRST_HIGH_SURROGATE = 0xD800;
-constexpr char16_t FIRST_LOW_SURROGATE = 0xDC00;
-constexpr char16_t LAST_LOW_SURROGATE = 0xDFFF;
-
-char32_t combine_surrogates(char16_t high, char16_t low)
-{
-    return 0x10000 + ((high - FIRST_HIGH_SURROGATE) << 10) + (low - FIRST_LOW_SURROGATE);
-}
 
 // NoSymbol for the control characters that have no key.
 KeySym keysym_of_character(char32_t character)
@@ -84,9 +76,9 @@ void KeyInjector::send_key(BYTE virtual_key, bool down)
 void KeyInjector::send_character(char16_t character)
 {
     const char16_t high = std::exchange(high_surrogate, 0);
-    if (character < FIRST_HIGH_SURROGATE || character > LAST_LOW_SURROGATE)
+    if (!is_surrogate(character))
         type(keysym_of_character(character));
-    else if (character < FIRST_LOW_SURROGATE)
+    else if (!is_low_surrogate(character))
         high_surrogate = character;
     else if (high != 0)
         type(keysym_of_character(combine_surrogates(high, character)));

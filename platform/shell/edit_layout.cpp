@@ -2,6 +2,7 @@
 
 #include "platform/drawing.h"
 #include "platform/windows.h"
+#include "system/surrogates.h"
 
 #include <algorithm>
 
@@ -13,11 +14,9 @@ using Line = EditLayout::Line;
 
 bool is_inside_character(std::u16string_view text, std::size_t position)
 {
-    constexpr char16_t SURROGATE_MASK = 0xFC00;
-    constexpr char16_t LOW_SURROGATE = 0xDC00;
     if (position == 0 || position >= text.size())
         return false;
-    return (text[position] & SURROGATE_MASK) == LOW_SURROGATE || text.substr(position - 1, 2) == u"\r\n";
+    return is_low_surrogate(text[position]) || text.substr(position - 1, 2) == u"\r\n";
 }
 
 Line measure(HDC context, std::u16string_view text, std::size_t start)

@@ -22,6 +22,9 @@ constexpr COLORREF SHELL_ACCENT_PRESSED = RGB(24, 92, 168);
 constexpr COLORREF SHELL_TEXT = RGB(255, 255, 255);
 constexpr COLORREF SHELL_FAINT_TEXT = RGB(152, 164, 184);
 
+// At the normal density. The soft-key bar and the input panel's bar take the same place.
+constexpr int SHELL_BAR_HEIGHT = 26;
+
 // What the shell's sizes are multiplied by on this screen.
 inline int shell_scale()
 {

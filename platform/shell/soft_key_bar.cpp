@@ -15,7 +15,6 @@ namespace {
 constexpr LPCWSTR BAR_CLASS = u"SoftKeyBar";
 
 // In pixels at the normal density.
-constexpr int BAR_HEIGHT = 26;
 constexpr int TEXT_SIZE = 12;
 
 constexpr WORD HOT_KEY_BITS = SHMBOF_NODEFAULT | SHMBOF_NOTIFY;
@@ -156,7 +155,7 @@ BOOL SHCreateMenuBar(SHMENUBARINFO* info)
 {
     if (!info || !info->hwndParent)
         return FALSE;
-    const int height = BAR_HEIGHT * shell_scale();
+    const int height = SHELL_BAR_HEIGHT * shell_scale();
     info->hwndMB = CreateWindowEx(WS_EX_NOACTIVATE, BAR_CLASS, nullptr, WS_POPUP, 0,
         GetSystemMetrics(SM_CYSCREEN) - height, GetSystemMetrics(SM_CXSCREEN), height, info->hwndParent,
         nullptr, nullptr, info);

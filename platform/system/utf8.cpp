@@ -1,5 +1,7 @@
 #include "platform/utf8.h"
 
+#include "system/surrogates.h"
+
 #include <bit>
 
 namespace platform {
@@ -7,12 +9,7 @@ namespace platform {
 namespace {
 
 constexpr char32_t REPLACEMENT = 0xFFFD;
-constexpr char32_t FIRST_HIGH_SURROGATE = 0xD800;
-constexpr char32_t FIRST_LOW_SURROGATE = 0xDC00;
-constexpr char32_t LAST_SURROGATE = 0xDFFF;
-constexpr char32_t FIRST_SUPPLEMENTARY = 0x10000;
 constexpr char32_t LAST_CHARACTER = 0x10FFFF;
-constexpr int SURROGATE_BITS = 10;
 
 constexpr int MOST_CONTINUATIONS = 3;
 constexpr int CONTINUATION_BITS = 6;
@@ -22,16 +19,6 @@ constexpr BYTE CONTINUATION_MASK = 0x3F;
 // Both by the number of continuation bytes.
 constexpr char32_t LEAST_CHARACTER[] = { 0, 0x80, 0x800, 0x10000 };
 constexpr BYTE LEAD_MARK[] = { 0, 0xC0, 0xE0, 0xF0 };
-
-bool is_surrogate(char32_t unit)
-{
-    return unit >= FIRST_HIGH_SURROGATE && unit <= LAST_SURROGATE;
-}
-
-bool is_low_surrogate(char32_t unit)
-{
-    return is_surrogate(unit) && unit >= FIRST_LOW_SURROGATE;
-}
 
 template<typename Unit>
 Unit take_unit(std::basic_string_view<Unit>& text)
@@ -48,8 +35,7 @@ char32_t take_character(std::u16string_view& text)
         return first;
     if (is_low_surrogate(first) || text.empty() || !is_low_surrogate(text.front()))
         return REPLACEMENT;
-    return FIRST_SUPPLEMENTARY + ((first - FIRST_HIGH_SURROGATE) << SURROGATE_BITS)
-        + (take_unit(text) - FIRST_LOW_SURROGATE);
+    return combine_surrogates(first, take_unit(text));
 }
 
 char32_t take_character(std::string_view& text)

@@ -1,7 +1,7 @@
 #include "keyboard/screen_geometry.h"
 
-#include "graphics/scoped_device_context.h"
 #include "graphics/screen_info.h"
+#include "platform/windows.h"
 
 namespace tarvesk {
 
@@ -24,7 +24,7 @@ bool is_landscape()
 
 bool is_high_dpi()
 {
-    return GetDeviceCaps(ScopedDeviceContext().get(), LOGPIXELSY) != STANDARD_DPI;
+    return get_screen_info().dpi != STANDARD_DPI;
 }
 
 int get_dpi_factor()

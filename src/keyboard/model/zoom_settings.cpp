@@ -35,6 +35,14 @@ void for_each_value(Settings& settings, std::u16string& style_name, Visitor visi
     visit(u"stroke_distance", settings.stroke_distance);
 }
 
+// A new object starts from the style that this process settled on last, so that the keyboard keeps its
+// style when its settings are built anew from a file that has lost the line.
+std::u16string& last_style_name()
+{
+    static std::u16string name;
+    return name;
+}
+
 int made_even(int number)
 {
     if (number % 2 == 0)
@@ -56,17 +64,16 @@ BoardStyleNames board_style_names()
 
 ZoomSettings::ZoomSettings()
 {
+    board_style = board_styles[last_style_name()];
     load();
 }
 
 bool ZoomSettings::load()
 {
-    // A file without a style gets the one that this process read last, also through another object.
-    static std::u16string last_style_name;
-
     const KeyValueFile file(install_path(SETTINGS_FILE));
+    std::u16string style_name = board_style_name();
     bool complete = true;
-    for_each_value(*this, last_style_name, [&](std::u16string_view key, auto& field) {
+    for_each_value(*this, style_name, [&](std::u16string_view key, auto& field) {
         // A parser may store something before it fails.
         auto value = field;
         if (get_value(file, key, value))
@@ -75,7 +82,8 @@ bool ZoomSettings::load()
             complete = false;
     });
     glass_zoom_window_size = { made_even(glass_zoom_window_size.x), made_even(glass_zoom_window_size.y) };
-    board_style = board_styles[last_style_name];
+    board_style = board_styles[style_name];
+    last_style_name() = style_name;
 
     if (!complete)
         save();

@@ -24,7 +24,8 @@ BoardStyleNames board_style_names();
 // so whoever uses one has to cope with nonsense.
 class ZoomSettings {
 public:
-    // Reads the file, and so creates or completes it.
+    // Reads the file, and so creates or completes it. A file without a style gives the one that this
+    // process settled on last, also through another object.
     ZoomSettings();
 
     // A key that is missing or does not parse leaves its field as it is; the file is then written anew

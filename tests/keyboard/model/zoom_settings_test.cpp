@@ -124,6 +124,19 @@ TEST_F(ZoomSettingsFile, AnUnknownStyleIsNoMagnifierAndAMissingOneTheLastRead)
     EXPECT_EQ(read(), CHANGED);
 }
 
+TEST_F(ZoomSettingsFile, AReloadOfAFileWithoutAStyleKeepsTheChosenOne)
+{
+    write(CHANGED);
+    ZoomSettings settings;
+    settings.board_style = BoardStyle::GlassZoom;
+    settings.save();
+    write(replace_all(CHANGED, u"board_style i_zoom", u""));
+    EXPECT_FALSE(settings.load());
+    EXPECT_EQ(settings.board_style, BoardStyle::GlassZoom);
+    EXPECT_EQ(read(), replace_all(CHANGED, u"i_zoom", u"glass_zoom"));
+    EXPECT_EQ(ZoomSettings().board_style, BoardStyle::GlassZoom);
+}
+
 TEST_F(ZoomSettingsFile, InAFolderThatCannotBeWrittenTheValuesAreReadAndTheFileStays)
 {
     namespace fs = std::filesystem;

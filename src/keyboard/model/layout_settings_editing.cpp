@@ -33,8 +33,13 @@ std::vector<std::u16string> LayoutSettings::get_enabled_layouts()
 
 std::vector<std::u16string> LayoutSettings::get_available_layouts()
 {
-    std::vector<std::u16string> names = list_files(expand_path(install_path(u"layouts/")), u"*.txt");
-    std::ranges::for_each(names, display_name);
+    std::vector<std::u16string> names;
+    for (std::u16string& file : list_files(expand_path(install_path(u"layouts/")), u"*.txt")) {
+        display_name(file);
+        // The device's file names ignore letter case, but a folder copied from elsewhere may not.
+        if (std::ranges::find(names, file) == names.end())
+            names.push_back(std::move(file));
+    }
 
     auto rest = names.begin();
     for (const std::u16string_view leader : LEADING_LAYOUTS) {

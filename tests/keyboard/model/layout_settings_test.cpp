@@ -182,9 +182,9 @@ TEST_F(Layouts, AddingMovesALayoutToTheEnd)
     EXPECT_THAT(LayoutSettings::get_enabled_layouts(), ElementsAre(u"Russian", u"English", u"Old.french"));
 }
 
-TEST_F(Layouts, AvailableLayoutsAreLedByEnglishAndDeutch)
+TEST_F(Layouts, AvailableLayoutsAreLedByEnglishAndDeutchAndListedOnce)
 {
-    add_files({ "zulu", "ENGLISH", "alpha", "deutch", "sub/other", "old.french" });
+    add_files({ "zulu", "ENGLISH", "alpha", "deutch", "sub/other", "old.french", "Zulu", "english" });
     EXPECT_THAT(LayoutSettings::get_available_layouts(),
         ElementsAre(u"English", u"Deutch", u"Alpha", u"Old.french", u"Zulu"));
 }

@@ -92,6 +92,7 @@ TEST_F(Commands, LayoutsAreToggledInAMenuThatStaysOpen)
 
 TEST_F(Commands, ALanguageIsRememberedOnlyWhenItWasSwitchedTo)
 {
+    EXPECT_EQ(choose(u"Language"), u"+Language#english !Cancel ");
     add_language(device, "Russian");
     add_language(device, "sub/hidden");
     EXPECT_TRUE(choose(u"MainMenu").starts_with(u"Language "));

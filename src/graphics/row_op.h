@@ -37,12 +37,15 @@ public:
     void wrapped(Pixel* dst, const Pixel* src_row, int start, int count, int shift, int wrap_start,
         int wrap_end) const override
     {
-        if (wrap_start >> shift == (wrap_end - 1) >> shift) {
+        // Within a tile that shows one source pixel, every index reads that pixel.
+        const bool starts_in_tile = wrap_start <= start && start < wrap_end;
+        if (starts_in_tile && wrap_start >> shift == (wrap_end - 1) >> shift) {
             repeated(dst, dst + count, src_row[wrap_start >> shift]);
             return;
         }
+        // An index that is already past the end of the tile never meets it, and runs on.
         for (; count > 0; start = wrap_start) {
-            const int run = std::min(count, wrap_end - start);
+            const int run = start < wrap_end ? std::min(count, wrap_end - start) : count;
             RowOp::shifted(dst, src_row, start, run, shift);
             dst += run;
             count -= run;

@@ -4,8 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <climits>
 #include <numeric>
+#include <tuple>
 
 namespace tarvesk::test {
 namespace {
@@ -68,15 +70,27 @@ TEST(SpanOps, RowOperationsAddressTheSource)
     EXPECT_THAT(row, ElementsAre(0, 1, 2, 2, 3, 4));
     op.shifted(row.data(), source.data(), 3, 4, 1);
     EXPECT_THAT(row, ElementsAre(1, 2, 2, 3, 3, 4));
-    op.wrapped(row.data(), source.data(), 5, 6, 0, 2, 6);
-    EXPECT_THAT(row, ElementsAre(5, 2, 3, 4, 5, 2));
-    op.wrapped(row.data(), source.data(), 4, 6, 1, 3, 6);
-    EXPECT_THAT(row, ElementsAre(2, 2, 1, 2, 2, 1));
-    op.wrapped(row.data(), source.data(), 7, 5, 1, 6, 8);
-    EXPECT_THAT(row, ElementsAre(3, 3, 3, 3, 3, 1));
+    // Start, count, shift, wrap start and wrap end, and the source indexes read. The last four begin
+    // outside the tile or have an empty one: the index then runs on until it meets the tile's end.
+    const std::tuple<std::array<int, 5>, PixelRow> wraps[] = {
+        { { 5, 6, 0, 2, 6 }, { 5, 2, 3, 4, 5, 2 } },
+        { { 4, 6, 1, 3, 6 }, { 2, 2, 1, 2, 2, 1 } },
+        { { 7, 5, 1, 6, 8 }, { 3, 3, 3, 3, 3, 0 } },
+        { { 0, 6, 0, 3, 4 }, { 0, 1, 2, 3, 3, 3 } },
+        { { 2, 6, 0, 2, 2 }, { 2, 3, 4, 5, 6, 7 } },
+        { { 1, 6, 1, 8, 2 }, { 0, 4, 4, 5, 5, 6 } },
+        { { 5, 6, 1, 5, 5 }, { 2, 3, 3, 4, 4, 5 } },
+    };
+    for (const auto& [arguments, expected] : wraps) {
+        const auto [start, count, shift, wrap_start, wrap_end] = arguments;
+        row.assign(6, 0);
+        op.wrapped(row.data(), source.data(), start, count, shift, wrap_start, wrap_end);
+        EXPECT_EQ(row, expected) << "wrapped from " << start << " in [" << wrap_start << ", " << wrap_end
+                                 << ")";
+    }
     op.shifted(row.data(), source.data(), 1, 0, 1);
     op.wrapped(row.data(), source.data(), 1, 0, 1, 0, 4);
-    EXPECT_THAT(row, ElementsAre(3, 3, 3, 3, 3, 1));
+    EXPECT_THAT(row, ElementsAre(2, 3, 3, 4, 4, 5));
 }
 
 Pixel faded(int alpha, Pixel pixel)

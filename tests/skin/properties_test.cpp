@@ -8,6 +8,35 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+// Counts the allocations of this program while a test looks.
+bool counting_allocations = false;
+int allocations = 0;
+
+}
+
+void* operator new(std::size_t size)
+{
+    if (counting_allocations)
+        ++allocations;
+    if (void* block = std::malloc(size == 0 ? 1 : size))
+        return block;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* block) noexcept
+{
+    std::free(block);
+}
+
+void operator delete(void* block, std::size_t) noexcept
+{
+    std::free(block);
+}
 
 namespace tarvesk::test {
 namespace {
@@ -194,6 +223,27 @@ TEST_F(Skin, AMissingValueOrNodeGivesTheDefaultUnchanged)
         EXPECT_EQ(skin.get_picture(node, u"A", picture), picture);
         EXPECT_EQ(skin.get_color(node, u"A", { 1, 2, 3, 4 }), (Rgba { 1, 2, 3, 4 }));
     }
+}
+
+TEST_F(Skin, LookUpsDoNotAllocate)
+{
+    ASSERT_TRUE(load(small_skin(), 192));
+    const FontHandle font;
+    const PictureValue picture;
+    counting_allocations = true;
+    for (const std::u16string_view name : { u"a", u"ab", u"A", u"no such node" }) {
+        const SkinNode* node = skin.find_node(name);
+        for (const std::u16string_view key : { u"a", u"A", u"я", u"missing" }) {
+            skin.get_int(node, key, 0);
+            skin.get_font(node, key, &font);
+            skin.get_point(node, key, {});
+            skin.get_string(node, key);
+            skin.get_picture(node, key, picture);
+            skin.get_color(node, key, {});
+        }
+    }
+    counting_allocations = false;
+    EXPECT_EQ(allocations, 0);
 }
 
 TEST_F(Skin, TheLogTellsOfEachStep)

@@ -140,7 +140,7 @@ HRESULT MyIInputMethod::Showing()
         if (!sip_window) {
             // There is no window for a keyboard, but the panel may go on to ask for its size.
             sip_design_size = KeyboardForm(skin, BOARD_NODE, is_landscape(), settings->zoom_settings).size();
-        } else if (!own_keyboard() || GetSystemMetrics(SM_CXSCREEN) != sip_design_size.x) {
+        } else if (!own_keyboard() || GetSystemMetrics(SM_CXSCREEN) != keyboard_screen_width) {
             rebuild_keyboard();
             get_log() << "    screen width changed: " << sip_design_size << "\n";
         }
@@ -225,6 +225,7 @@ void MyIInputMethod::rebuild_keyboard()
     keyboard_application = std::make_unique<kbApplication>(skin, *settings, instance, sip_window);
     keyboard_application->set_callback(callback);
     sip_design_size = keyboard_application->form_size();
+    keyboard_screen_width = GetSystemMetrics(SM_CXSCREEN);
 }
 
 void MyIInputMethod::delete_keyboard()

@@ -61,6 +61,9 @@ private:
     ULONG ref_count = 0;
     HINSTANCE instance;
     IntPair sip_design_size;
+    // The screen's width when the keyboard was built. A board may be narrower than the screen, so its own
+    // width is no sign of a rotation.
+    int keyboard_screen_width = 0;
     ImageLists sip_image_lists;
 };
 

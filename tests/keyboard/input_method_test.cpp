@@ -2,6 +2,7 @@
 #include "core/registry.h"
 #include "keyboard/handheld.h"
 #include "platform/image_list.h"
+#include "platform/utf8.h"
 #include "shell/application.h"
 #include "support/fixture_skin.h"
 #include "ui/skin_errors.h"
@@ -147,21 +148,38 @@ TEST_F(InputMethod, FillsThePanelAndAsksForItsOwnHeight)
     EXPECT_EQ(panel.infos[0].rcSipRect, info().rcSipRect);
 }
 
-TEST_F(InputMethod, BuildsANewKeyboardOnlyAfterARotation)
+// On a desktop the board is narrower than the screen, which says nothing about a rotation.
+TEST(InputMethodOnEveryScreen, BuildsANewKeyboardOnlyAfterARotation)
+{
+    const std::pair<Display, int> cases[] = {
+        { PORTRAIT, LANDSCAPE.size.x },
+        { DENSE_LANDSCAPE, DENSE_PORTRAIT.size.x },
+        { { { 1024, 768 }, 96 }, PORTRAIT.size.x },
+    };
+    for (const auto& [display, rotated_width] : cases) {
+        Handheld handheld(display);
+        handheld.start();
+        handheld.type(u"shift");
+        handheld.input_method->Hiding();
+        handheld.show();
+        handheld.show();
+        EXPECT_TRUE(handheld.is_pressed(u"shift")) << display.size.x;
+
+        handheld.rotate();
+        EXPECT_EQ(handheld.form().size().x, rotated_width);
+        EXPECT_FALSE(handheld.is_pressed(u"shift")) << display.size.x;
+        EXPECT_EQ(handheld.type(u"q"), "q");
+    }
+}
+
+TEST_F(InputMethod, ADeselectedInputMethodFollowsARotationInItsSizeAlone)
 {
     start();
-    type(u"shift");
-    input_method->Hiding();
-    show();
-    EXPECT_TRUE(is_pressed(u"shift"));
-
-    rotate();
-    EXPECT_EQ(form().size().x, LANDSCAPE.size.x);
-    EXPECT_EQ(type(u"q"), "q");
-
     input_method->Deselect();
     rotate();
     EXPECT_FALSE(has_keyboard());
+    EXPECT_EQ(info().rcSipRect.right, LANDSCAPE.size.x);
+    rotate();
     EXPECT_EQ(info().rcSipRect.right, PORTRAIT.size.x);
 }
 
@@ -236,12 +254,21 @@ TEST_F(InputMethod, TheKeyboardGoesToTheObjectThatWasSelectedOrShownLast)
 
 TEST_F(InputMethod, RegistersTheWidgetKindsOnlyWhileItLives)
 {
+    const std::u16string_view kinds[] = { u"node", u"oldtext", u"text", u"color", u"image", u"edit",
+        u"htable", u"vtable", u"button", u"vlist", u"checkbox", u"progress", u"clip" };
     RootWidget root;
     start();
-    EXPECT_NO_THROW(create_node(u"vlist", root));
+    for (const std::u16string_view kind : kinds)
+        EXPECT_NO_THROW(create_node(kind, root)) << platform::to_utf8(kind);
     EXPECT_THROW(create_node(u"label_edit", root), nodrex::NodeNotRegistered);
+
+    // The last object saves the layout list as it goes.
+    remove(device.folder() / PRODUCT / "layouts/layouts.ini");
     input_method.reset();
-    EXPECT_THROW(create_node(u"node", root), nodrex::NodeNotRegistered);
+    for (const std::u16string_view kind : kinds)
+        EXPECT_THROW(create_node(kind, root), nodrex::NodeNotRegistered) << platform::to_utf8(kind);
+    EXPECT_THAT(platform::to_utf8(device.read_text(PRODUCT / "layouts/layouts.ini")),
+        testing::StartsWith("layout_0=english\n"));
 }
 
 TEST_F(InputMethod, TheOptionsEntryAsksForTheSettingsProgram)

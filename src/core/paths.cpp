@@ -88,6 +88,8 @@ std::u16string get_special_folder(int id)
 
 std::u16string expand_path_macros(std::u16string_view path)
 {
+    // Every expansion, with a macro or without, first learns the path of the program once for all.
+    cached_app_path();
     std::u16string expanded;
     for (const PathMacro& macro : PATH_MACROS) {
         if (!path.starts_with(macro.name))

@@ -84,6 +84,12 @@ void widen_range(std::u16string& out, const char* begin, const char* end)
 
 bool narrow(std::u16string_view text, std::string& out)
 {
+    return narrow_range(out, text.data(), text.data() + text.size());
+}
+
+bool narrow_range(std::string& out, const char16_t* begin, const char16_t* end)
+{
+    const std::u16string_view text(begin, end);
     const int length = static_cast<int>(text.size());
     std::string bytes(text.size(), '\0');
     if (length > 0

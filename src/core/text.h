@@ -53,6 +53,7 @@ void widen_range(std::u16string& out, const char* begin, const char* end);
 // Converts to the ANSI code page. The output has one byte for each code unit, padded with zeros; on
 // failure it is left as it was.
 bool narrow(std::u16string_view text, std::string& out);
+bool narrow_range(std::string& out, const char16_t* begin, const char16_t* end);
 
 std::u16string to_lower(std::u16string text);
 std::u16string to_upper(std::u16string text);

@@ -2,6 +2,7 @@
 #include "core/stopwatch.h"
 #include "core/timer.h"
 #include "platform/memory_screen.h"
+#include "platform/windows.h"
 #include "support/test_device.h"
 
 #include <gmock/gmock.h>
@@ -78,6 +79,22 @@ TEST_F(Scheduler, CancelWaitsForItsObjectAndLetsTheOthersRun)
     EXPECT_FALSE(other_ran);
     screen.dispatch_messages();
     EXPECT_TRUE(other_ran);
+}
+
+TEST_F(Scheduler, AQuitThatComesWhileCancelWaitsIsLeftForTheLoop)
+{
+    Job job([] {});
+    job.stop = [] { PostQuitMessage(3); };
+    job.set_active();
+    job.cancel();
+    MSG message;
+    EXPECT_FALSE(GetMessage(&message, nullptr, 0, 0));
+    EXPECT_EQ(message.wParam, 3U);
+
+    EXPECT_TRUE(job.is_active());
+    job.complete();
+    screen.dispatch_messages();
+    EXPECT_FALSE(job.is_active());
 }
 
 TEST_F(Scheduler, TimersFireOnceAtTheRoundedTimeOfTheirLastStart)

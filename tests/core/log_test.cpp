@@ -45,6 +45,12 @@ TEST(Log, FollowsTheSwitchAndStartsAnewEachTime)
     const test::TestDevice device;
     get_log() << "lost";
     EXPECT_FALSE(device.exists("Temp/core_tests.txt"));
+    // Reading the switch made the key, and wrote no value into it.
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, u"Software\\Orlent", 0, KEY_READ, &key), ERROR_SUCCESS);
+    DWORD size = 0;
+    EXPECT_EQ(RegQueryValueEx(key, u"Log", nullptr, nullptr, nullptr, &size), ERROR_FILE_NOT_FOUND);
+    RegCloseKey(key);
 
     device.switch_log(true);
     get_log() << "first " << 1;

@@ -7,6 +7,8 @@
 namespace tarvesk {
 namespace {
 
+using namespace std::string_literals;
+
 template<typename Value>
 struct ParseCase {
     std::u16string text;
@@ -95,6 +97,11 @@ TEST(Text, NarrowUsesTheCodePage)
     EXPECT_EQ(bytes, "caf\xE9");
     EXPECT_TRUE(narrow(u"", bytes));
     EXPECT_EQ(bytes, "");
+
+    // An accent joins its letter, and the byte saved is padding.
+    const std::u16string_view composed = u"e\u0301x";
+    EXPECT_TRUE(narrow_range(bytes, composed.data(), composed.data() + composed.size()));
+    EXPECT_EQ(bytes, "\xE9x\0"s);
 }
 
 TEST(Text, ReplaceAllSearchesAgainButAlwaysEnds)

@@ -1,3 +1,4 @@
+#include "core/log.h"
 #include "registry_access.h"
 #include "support/test_device.h"
 
@@ -8,6 +9,7 @@ namespace tarvesk::test {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 // The program and the platform library are copied, and have to find their new device by themselves.
 class RegistryTool : public testing::Test {
@@ -40,6 +42,16 @@ TEST_F(RegistryTool, SetsAndGetsValues)
     RegSetValueEx(HKEY_USERS, u"", 0, REG_SZ, reinterpret_cast<const BYTE*>(text), sizeof(text));
     EXPECT_EQ(run("get HKEY_USERS ''"), 0);
     EXPECT_EQ(device.read_bytes("output"), "русский\n");
+}
+
+TEST_F(RegistryTool, SwitchesTheLogOfAProgramWhileItRuns)
+{
+    get_log() << "lost\n";
+    EXPECT_EQ(run(R"(set 'HKEY_CURRENT_USER\Software\Orlent' Log 1)"), 0);
+    get_log() << "on\n";
+    EXPECT_EQ(run(R"(set 'HKEY_CURRENT_USER\Software\Orlent' Log 0)"), 0);
+    get_log() << "lost\n";
+    EXPECT_EQ(device.read_bytes("Temp/platform_system_tests.txt"), "\xFF\xFEo\0n\0\n\0"s);
 }
 
 TEST_F(RegistryTool, RegistersALibrary)

@@ -42,10 +42,13 @@ void kbApplication::on_stylus_down(IntPair point)
     if (std::exchange(reload_pending, false))
         reload_settings();
 
+    // Beside the keys the zoom waits as long, and grows around the stylus.
+    zoom_time = 0.0;
+    press_focus = point;
+    press_focus_offset = {};
     const bool on_key = form_.press_pointer(press);
     zoom_started = !on_key;
     if (on_key) {
-        zoom_time = 0.0;
         press_focus = form_.focus();
         press_focus_offset = form_.focus_offset();
         repeat_clock.restart();

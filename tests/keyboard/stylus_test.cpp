@@ -149,6 +149,32 @@ TEST_F(Stylus, APressBesideTheKeysOwesNothingToThePreviousOne)
     EXPECT_EQ(typed(), "") << "the last key typed again";
 }
 
+TEST_F(Stylus, APressBesideTheKeysZoomsAroundItself)
+{
+    start("board_style flat_zoom");
+    const IntPair beside = { 100, form().size().y + 10 };
+    MoveWindow(panel_window, 0, 0, form().size().x, beside.y + 10, TRUE);
+    input_method->ReceiveSipInfo(nullptr);
+
+    // A press high on a key, whose focus then lies well below the stylus.
+    const Widget& key = *form().key(index_of(u"g"));
+    hold(key.position() + IntPair { key.size().x / 2, 1 }, FULL_ZOOM);
+    ASSERT_GT(form().focus_offset().y, 10);
+    EXPECT_EQ(typed(), "g");
+
+    press(beside);
+    screen.advance(40);
+    EXPECT_EQ(keyboard_application->zoom(), 1.0) << "the zoom came without its delay";
+    screen.advance(FULL_ZOOM);
+    ASSERT_EQ(keyboard_application->zoom(), 2.0);
+
+    // At the full zoom the board's point under the stylus lies half-way between it and the press.
+    const IntPair low_on_g = key.position() + IntPair { key.size().x / 2, key.size().y - 2 };
+    slide(low_on_g + low_on_g - beside);
+    lift();
+    EXPECT_EQ(typed(), "g") << "zoomed around the focus of the last key";
+}
+
 TEST_F(Stylus, EventsOutOfOrderSendNothingOfTheirOwn)
 {
     const auto stray_events = [&] {

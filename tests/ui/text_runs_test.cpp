@@ -180,6 +180,32 @@ struct RandomRunEdits : TextRunsTest {
         }
     }
 
+    // Whatever the room, the pieces and lines stay within the runs, and so does every caret placed on them.
+    void expect_sound_layouts()
+    {
+        for (const TextFlow flow :
+            { TextFlow::SINGLE, TextFlow::RIGHT, TextFlow::SIDEWAYS, TextFlow::WRAPPED }) {
+            TextLayout layout(runs);
+            layout.layout_lines(flow, { pick(70), { pick(40), pick(40) }, { pick(40), pick(40) } });
+            ASSERT_GE(layout.content_height(), 0);
+            for (const TextPiece& piece : layout.pieces()) {
+                ASSERT_LT(piece.run, runs.size());
+                if (piece.start == TextPiece::ELLIPSIS)
+                    continue;
+                ASSERT_GE(piece.start, 0);
+                ASSERT_LE(piece.start + piece.length, runs[piece.run].word_length());
+            }
+            for (const TextLine& line : layout.lines())
+                ASSERT_LE(line.end_piece(), layout.piece_count());
+            for (int offset = 0; offset <= static_cast<int>(plain.size()); ++offset) {
+                const std::optional<CaretPoint> point = layout.caret_point(runs.caret_after(0, offset), true);
+                if (point) {
+                    ASSERT_LT(point->line, layout.line_count());
+                }
+            }
+        }
+    }
+
     std::mt19937 random { 7 };
     Caret caret;
     std::u16string plain;
@@ -209,6 +235,7 @@ TEST_F(RandomRunEdits, CutTheTextAsCuttingItAnewWouldAndKeepTheCaretInIt)
 
             if (step % 10 == 0) {
                 ASSERT_NO_FATAL_FAILURE(expect_every_caret_placed(10 + pick(50))) << step;
+                ASSERT_NO_FATAL_FAILURE(expect_sound_layouts()) << step;
             }
         }
     }

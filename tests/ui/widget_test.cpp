@@ -272,6 +272,14 @@ TEST_F(WidgetTree, StatesReachDescendantsButKeepTheirOwn)
     outer.set_enabled(true);
     root.set_visible(true);
     EXPECT_TRUE(inner.takes_input());
+
+    outer.set_enabled(false);
+    Widget& late = outer.make_child<Widget>();
+    EXPECT_TRUE(late.effectively_enabled()) << "until the parent's state changes again";
+    EXPECT_TRUE(late.effectively_visible());
+    outer.set_enabled(true);
+    outer.set_enabled(false);
+    EXPECT_FALSE(late.effectively_enabled());
 }
 
 TEST_F(WidgetTree, ACacheIsPaintedOnlyAfterAChangeAndKeyedOnlyWithAnAlpha)

@@ -68,8 +68,8 @@ Widget* Widget::find(std::u16string_view id) const
 
 void Widget::apply_text(std::u16string_view id, const std::u16string& text)
 {
-    for (const auto& child : children_)
-        child->apply_text(id, text);
+    // An edit tells its listener of the new text, and the listener may destroy anything.
+    visit_children([&](Widget& child) { child.apply_text(id, text); });
 }
 
 void Widget::dump(int indent) const

@@ -194,6 +194,11 @@ protected:
     void content_changed(bool grows);
 
 private:
+    // Visits the children that the widget has now, in order. A visit may destroy any widget: the walk ends
+    // when this one goes, and passes over a child that has gone.
+    template<typename Visit>
+    void visit_children(Visit visit);
+
     void load_cache(const Properties& skin, const SkinNode* node);
     void load_transition(const Properties& skin, const SkinNode* node);
     void measure_children(Axis axis, Measure& measure);
@@ -232,6 +237,25 @@ private:
     std::unique_ptr<SpanOp> cache_op;
     std::unique_ptr<Transition> visibility_transition_;
 };
+
+template<typename Visit>
+void Widget::visit_children(Visit visit)
+{
+    if (children_.empty())
+        return;
+    std::vector<std::pair<Widget*, std::weak_ptr<const void>>> turns;
+    turns.reserve(children_.size());
+    for (const auto& child : children_)
+        turns.emplace_back(child.get(), child->lifetime_);
+
+    const std::weak_ptr<const void> self = lifetime_;
+    for (const auto& [child, alive] : turns) {
+        if (self.expired())
+            return;
+        if (!alive.expired())
+            visit(*child);
+    }
+}
 
 // The operator for a skin's "alpha" or "cache_alpha": a plain copy when the node has no such value.
 std::unique_ptr<SpanOp> load_alpha_op(const Properties& skin, const SkinNode* node, std::u16string_view key);

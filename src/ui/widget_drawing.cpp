@@ -81,8 +81,7 @@ void Widget::tick(double dt)
         mark_redraw();
         return;
     }
-    for (const auto& child : children_)
-        child->tick(dt);
+    visit_children([&](Widget& child) { child.tick(dt); });
 }
 
 }

@@ -1,6 +1,7 @@
 // How a Widget measures itself and places its children.
 
 #include "ui/widget.h"
+#include "ui/widget_ref.h"
 
 namespace tarvesk {
 
@@ -45,30 +46,37 @@ void Widget::place(Axis axis, int position, int size)
     layout_dirty_ = axis == Axis::X;
     needs_redraw_ = true;
 
-    if (axis == Axis::X) {
-        if (listener_)
+    // The listener may destroy this widget, or any other.
+    if (listener_) {
+        const WidgetRef<> self(*this);
+        if (axis == Axis::X)
             listener_->on_width_changed(*this, size);
-        arrange_x();
-    } else {
-        if (listener_)
+        else
             listener_->on_height_changed(*this, size);
-        arrange_y();
+        if (!self)
+            return;
     }
+    if (axis == Axis::X)
+        arrange_x();
+    else
+        arrange_y();
 }
 
 void Widget::lay_out(IntPair position, IntPair size)
 {
+    const WidgetRef<> self(*this);
     set_x(position.x, size.x);
-    set_y(position.y, size.y);
+    if (self)
+        set_y(position.y, size.y);
 }
 
 void Widget::arrange_children(Axis axis)
 {
-    for (const auto& child : children_) {
-        const Anchor anchor = child->anchor(axis);
-        const int size = anchored_size(anchor, child->measured(axis).preferred, size_[axis]);
-        child->place(axis, position_[axis] + anchored_offset(anchor, size, size_[axis]), size);
-    }
+    visit_children([&](Widget& child) {
+        const Anchor anchor = child.anchor(axis);
+        const int size = anchored_size(anchor, child.measured(axis).preferred, size_[axis]);
+        child.place(axis, position_[axis] + anchored_offset(anchor, size, size_[axis]), size);
+    });
 }
 
 void Widget::invalidate_layout()

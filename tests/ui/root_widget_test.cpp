@@ -188,6 +188,30 @@ TEST(KeyCodes, VirtualKeysAndNames)
     EXPECT_EQ(find_key_name(KeyCode { 65 }), std::nullopt);
 }
 
+TEST(KeyCodes, ANameIsWrittenInOneGoAndAnUnknownCodeWritesNothing)
+{
+    struct Recorder final : OutputStream {
+        void write(const char16_t* begin, const char16_t* end) override { writes.emplace_back(begin, end); }
+        void flush() override { }
+        std::vector<std::u16string> writes;
+    } out;
+    EXPECT_EQ(&write_key_name(out, KeyCode::SLIDE), &out);
+    write_key_name(out, KeyCode { 65 });
+    write_key_name(out, KeyCode { -1 });
+    write_key_name(out, KeyCode::Pound);
+    EXPECT_EQ(out.writes, (std::vector<std::u16string> { u"SLIDE", u"#" }));
+
+    KeyCode untouched = KeyCode::Esc;
+    EXPECT_FALSE(key_code_from_name(u"", untouched));
+    EXPECT_FALSE(key_code_from_name(u"Back", untouched));
+    EXPECT_EQ(untouched, KeyCode::Esc);
+    for (unsigned virtual_key = 0; virtual_key < 256; ++virtual_key) {
+        const KeyCode code = key_code_from_virtual_key(virtual_key);
+        EXPECT_TRUE(code != KeyCode::Esc && code != KeyCode::SLIDE) << virtual_key;
+    }
+    EXPECT_EQ(key_code_from_virtual_key(VK_F9 + 1), KeyCode::None);
+}
+
 TEST(VelocityTracker, MeasuresOnceTheStylusHasLeftThePlaceOfThePress)
 {
     constexpr unsigned START = -40U; // The tick counter wraps on the way.

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace tarvesk {
 namespace {
 
@@ -143,6 +145,90 @@ TEST_F(WidgetTree, OnlyTheDirtyChainIsLaidOutAgain)
     EXPECT_FALSE(root.layout_dirty());
 }
 
+// Tells of its geometry, its text and its ticks, and then does what the test has in store.
+struct Teller final : Widget, WidgetListener {
+    explicit Teller(Widget& parent)
+        : Widget(parent)
+    {
+        set_listener(this);
+    }
+
+    void on_width_changed(Widget&, int) override { hear("x"); }
+    void on_height_changed(Widget&, int) override { hear("y"); }
+    void apply_text(std::u16string_view, const std::u16string&) override { hear("text"); }
+    void tick(double) override { hear("tick"); }
+
+    void hear(const std::string& what) const { report(what)(); }
+
+    std::function<std::function<void()>(const std::string&)> report;
+};
+
+// Three tellers under one node. The reaction goes off at the event of the trigger, such as "x" at "b".
+struct WidgetWalks : testing::Test {
+    void rebuild()
+    {
+        trigger = {};
+        tellers.clear();
+        root = std::make_unique<RootWidget>();
+        Widget& node = root->make_child<Widget>();
+        for (const std::string name : { "a", "b", "c" }) {
+            Teller& teller = node.make_child<Teller>();
+            teller.report = [this, name](const std::string& what) -> std::function<void()> {
+                heard.push_back({ name, what });
+                if (trigger == std::pair { name, what })
+                    return std::exchange(reaction, [] {});
+                return [] {};
+            };
+            tellers.push_back(&teller);
+        }
+        root->lay_out({}, { 10, 10 });
+        heard.clear();
+    }
+
+    // The tellers that heard an event of that kind.
+    std::string names_that_heard(const std::string& what) const
+    {
+        std::string names;
+        for (const auto& [name, event] : heard)
+            names += event == what ? name : "";
+        return names;
+    }
+
+    std::unique_ptr<RootWidget> root;
+    std::vector<Teller*> tellers;
+    std::vector<std::pair<std::string, std::string>> heard;
+    std::pair<std::string, std::string> trigger;
+    std::function<void()> reaction;
+};
+
+TEST_F(WidgetWalks, WhatAListenerOrAChildTakesAwayIsNotTouchedAgain)
+{
+    const auto lay_out_anew = [&] { root->lay_out({}, { 20, 20 }); };
+    const std::pair<std::string, std::function<void()>> walks[] = {
+        { "x", lay_out_anew },
+        { "y", lay_out_anew },
+        { "text", [&] { root->apply_text(u"any", u"text"); } },
+        { "tick", [&] { root->tick(0.1); } },
+    };
+    const std::pair<std::function<void()>, std::string> reactions[] = {
+        { [&] { tellers[1]->parent()->remove_child(*tellers[1]); }, "abc" },
+        { [&] { tellers[1]->parent()->remove_child(*tellers[2]); }, "ab" },
+        { [&] { tellers[1]->parent()->remove_child(*tellers[0]); }, "abc" },
+        { [&] { root->delete_children(); }, "ab" },
+        { [&] { root.reset(); }, "ab" },
+    };
+    for (const auto& [what, walk] : walks) {
+        for (const auto& [taking_away, reached] : reactions) {
+            SCOPED_TRACE(testing::Message() << what << " " << reached);
+            rebuild();
+            trigger = { "b", what };
+            reaction = taking_away;
+            walk();
+            EXPECT_EQ(names_that_heard(what), reached);
+        }
+    }
+}
+
 TEST_F(WidgetTree, FindPrefersADirectChildAndNeverItself)
 {
     build("Root: {id: r, children: [{type: node, children: [{type: swatch, id: a}]}, {type: node, id: a}]}");
@@ -186,6 +272,14 @@ TEST_F(WidgetTree, StatesReachDescendantsButKeepTheirOwn)
     outer.set_enabled(true);
     root.set_visible(true);
     EXPECT_TRUE(inner.takes_input());
+
+    outer.set_enabled(false);
+    Widget& late = outer.make_child<Widget>();
+    EXPECT_TRUE(late.effectively_enabled()) << "until the parent's state changes again";
+    EXPECT_TRUE(late.effectively_visible());
+    outer.set_enabled(true);
+    outer.set_enabled(false);
+    EXPECT_FALSE(late.effectively_enabled());
 }
 
 TEST_F(WidgetTree, ACacheIsPaintedOnlyAfterAChangeAndKeyedOnlyWithAnAlpha)

@@ -1,5 +1,6 @@
 #include "core/product.h"
 #include "core/registry.h"
+#include "core/window_class.h"
 #include "shell/shell_fixture.h"
 #include "ui/edit_widget.h"
 
@@ -143,6 +144,50 @@ TEST_F(MainWindow, ASecondCopyHandsOverItsCommandLineAndTheNewestComesFirst)
     EXPECT_TRUE(Application::show_running_instance_open_bracket(u"", u"Test"));
     run(100);
     EXPECT_THAT(command_lines, ElementsAre(u"", u"ключ 1"));
+}
+
+// Another program's windows, which write down what they are sent.
+struct Strangers {
+    static LRESULT record(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+    {
+        if (message == WM_COPYDATA || (message == WM_ACTIVATE && LOWORD(wparam) != WA_INACTIVE))
+            heard.push_back({ window, message });
+        return DefWindowProc(window, message, wparam, lparam);
+    }
+
+    ~Strangers()
+    {
+        for (HWND window : windows)
+            DestroyWindow(window);
+    }
+
+    HWND create(const char16_t* window_class, const char16_t* title, DWORD style, HWND parent = nullptr)
+    {
+        return windows.emplace_back(CreateWindowEx(
+            0, window_class, title, style | WS_VISIBLE, 0, 0, 50, 50, parent, nullptr, nullptr, nullptr));
+    }
+
+    static inline std::vector<std::pair<HWND, UINT>> heard;
+    std::vector<HWND> windows;
+    WindowClass copies { u"ZuriduvClass_Lone", nullptr };
+    WindowClass dialogs { u"Dialog", nullptr };
+};
+
+TEST_F(MainWindow, OnlyATopLevelWindowOfTheClassOrADialogOfTheSameNameCountsAsARunningCopy)
+{
+    Strangers strangers;
+    ASSERT_TRUE(strangers.copies.register_with(Strangers::record));
+    ASSERT_TRUE(strangers.dialogs.register_with(Strangers::record));
+    strangers.create(u"ZuriduvClass_Lone", u"Lone", WS_CHILD, window());
+    strangers.create(u"Dialog", u"lone", WS_POPUP);
+    Strangers::heard.clear();
+    EXPECT_FALSE(Application::show_running_instance_open_bracket(u"x", u"Lone"));
+
+    const HWND dialog = strangers.create(u"Dialog", u"Lone", WS_POPUP);
+    SetForegroundWindow(window());
+    Strangers::heard.clear();
+    EXPECT_TRUE(Application::show_running_instance_open_bracket(u"x", u"Lone"));
+    EXPECT_THAT(Strangers::heard, ElementsAre(std::pair { dialog, WM_ACTIVATE }));
 }
 
 TEST_F(MainWindow, MalformedCopyDataIsHarmless)

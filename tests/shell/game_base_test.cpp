@@ -42,6 +42,9 @@ struct MainWindow : ShellFixture, ApplicationListener {
     bool on_close_query() override { return may_close; }
     bool on_key(const KeyEvent& event) override { return event.code == KeyCode::Tab; }
     void on_resolution_changed() override { application->set_orientation(get_screen_info().orientation); }
+    void on_help() override { told.push_back("help"); }
+    void on_deactivated() override { told.push_back("deactivated"); }
+    void on_activated() override { told.push_back("activated"); }
 
     Recorder& show_recorder()
     {
@@ -58,6 +61,7 @@ struct MainWindow : ShellFixture, ApplicationListener {
     }
 
     std::vector<std::u16string> command_lines;
+    std::vector<std::string> told;
     bool may_close = true;
 };
 
@@ -105,6 +109,25 @@ TEST_F(MainWindow, FramesComeAtEachModesPaceAndRestUntilTheNextInput)
     screen.key_up(VK_SPACE);
     run(25);
     EXPECT_THAT(times, ElementsAre(0.1, 0.01, 0.01));
+}
+
+TEST_F(MainWindow, AnInactiveWindowHasNoFramesInEitherMode)
+{
+    std::vector<double>& times = show_recorder().frame_times;
+    for (const bool display_mode : { false, true }) {
+        if (display_mode)
+            application->set_orientation(0);
+        SendMessage(window(), WM_ACTIVATE, WA_INACTIVE, 0);
+        times.clear();
+        run(100);
+        EXPECT_THAT(times, testing::IsEmpty());
+
+        SendMessage(window(), WM_ACTIVATE, WA_ACTIVE, 0);
+        run(100);
+        EXPECT_THAT(times, testing::Not(testing::IsEmpty()));
+    }
+    SendMessage(window(), WM_HELP, 0, 0);
+    EXPECT_THAT(told, ElementsAre("deactivated", "activated", "deactivated", "activated", "help"));
 }
 
 TEST_F(MainWindow, ALostCaptureCancelsThePress)
@@ -205,7 +228,7 @@ TEST_F(MainWindow, MalformedCopyDataIsHarmless)
 TEST_F(MainWindow, ClosingEndsTheLoopUnlessTheListenerObjects)
 {
     may_close = false;
-    SendMessage(window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(SendMessage(window(), WM_CLOSE, 0, 0), 0);
     EXPECT_TRUE(IsWindow(window()));
 
     may_close = true;
@@ -270,6 +293,55 @@ TEST_F(Editing, AFocusedEditThatIsDestroyedGivesUpTheOverlay)
     EXPECT_EQ(application->focused_edit(), nullptr);
     type('S', u's');
     EXPECT_EQ(pixel(IN_FIRST), RED);
+}
+
+// Answers the shell's questions as the platform's input panel does, with the room above it ending at 200.
+struct Panel {
+    static constexpr int VISIBLE_BOTTOM = 200;
+
+    Panel()
+    {
+        panel_class.register_with(procedure);
+        window = CreateWindowEx(WS_EX_NOACTIVATE, u"InputPanel", u"", WS_POPUP, 0, VISIBLE_BOTTOM, 240, 120,
+            nullptr, nullptr, nullptr, nullptr);
+    }
+    ~Panel() { DestroyWindow(window); }
+
+    static LRESULT procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+    {
+        constexpr UINT ASK = WM_USER + 1;
+        constexpr UINT SET_STATE = WM_USER + 2;
+        constexpr WPARAM FLAGS_AND_VISIBLE_BOTTOM = 0;
+        if (message == ASK && wparam == FLAGS_AND_VISIBLE_BOTTOM)
+            return MAKELONG(SIPF_DOCKED | (up ? SIPF_ON : 0), VISIBLE_BOTTOM);
+        if (message == ASK)
+            return 0;
+        if (message == SET_STATE) {
+            up = wparam == SIP_UP;
+            return TRUE;
+        }
+        return DefWindowProc(window, message, wparam, lparam);
+    }
+
+    static inline bool up = true;
+    WindowClass panel_class { u"InputPanel", nullptr };
+    HWND window = nullptr;
+};
+
+TEST_F(Editing, WhileThePanelIsUpTheEditsRoomEndsAboveItAndThatIsRememberedOnLeaving)
+{
+    const Panel panel;
+    Panel::up = true;
+    tap(IN_FIRST);
+    EXPECT_EQ(application->work_size(), (IntPair { 240, Panel::VISIBLE_BOTTOM }));
+    EXPECT_EQ(rect_of(window()), (RECT { 0, 0, 240, Panel::VISIBLE_BOTTOM }));
+
+    first->set_visible(false);
+    run(100);
+    EXPECT_FALSE(Panel::up);
+    DWORD panel_was_up = 0;
+    EXPECT_TRUE(read_registry_dword(VENDOR_KEY, u"SIPPreference", panel_was_up));
+    EXPECT_EQ(panel_was_up, 1U);
 }
 
 }

@@ -94,6 +94,18 @@ TEST_F(MainWindow, TheDisplayFollowsTheScreenWhetherItTurnsOrGrows)
     }
 }
 
+TEST(MainWindowBars, APocketPcReservesTwiceTheRoomAboveTheNormalDensity)
+{
+    const TestDevice device;
+    for (const auto& [dpi, bar] : { std::pair { 96, 26 }, std::pair { 97, 52 } }) {
+        const platform::MemoryScreen screen(240, 320, dpi);
+        const SkinApplication application(u"Test");
+        const ScreenInfo area = application.work_area();
+        EXPECT_EQ(area.work_top, bar) << dpi;
+        EXPECT_EQ(area.work_height, 320 - 2 * bar) << dpi;
+    }
+}
+
 TEST_F(MainWindow, FramesComeAtEachModesPaceAndRestUntilTheNextInput)
 {
     std::vector<double>& times = show_recorder().frame_times;

@@ -172,6 +172,30 @@ TEST_F(MainWindow, KeysPassTheListenerAndOnlyPrintableCharactersAreText)
     EXPECT_THAT(device.log(), testing::ContainsRegex("WM_HOTKEY = [0-9]+\\(SOFT_LEFT\\)"));
 }
 
+// The soft keys are the shell's, and so arrive as hot keys, unless the program has taken all keys.
+TEST_F(MainWindow, TheProgramTakesAllKeysOnlyWhileItHasADisplay)
+{
+    show_recorder();
+    device.switch_log(true);
+    const auto f1_arrives_as = [&] {
+        const size_t before = device.log().size();
+        type(VK_F1, 0);
+        const std::string logged = device.log().substr(before);
+        return logged.substr(0, logged.find(" = "));
+    };
+    application->set_orientation(0);
+    application->set_gx_input(false);
+    EXPECT_EQ(f1_arrives_as(), "WM_HOTKEY");
+    application->set_gx_input(true);
+    EXPECT_EQ(f1_arrives_as(), "WM_KEYDOWN");
+
+    application->set_show_taskbar(false);
+    application->set_gx_input(false);
+    EXPECT_EQ(f1_arrives_as(), "WM_KEYDOWN");
+    application->set_orientation(0);
+    EXPECT_EQ(f1_arrives_as(), "WM_HOTKEY");
+}
+
 TEST_F(MainWindow, ASecondCopyHandsOverItsCommandLineAndTheNewestComesFirst)
 {
     EXPECT_FALSE(Application::show_running_instance_open_bracket(u"lost", u"test"));

@@ -1,5 +1,6 @@
 #include "core/product.h"
 #include "core/registry.h"
+#include "core/window_class.h"
 #include "shell/shell_fixture.h"
 #include "ui/edit_widget.h"
 
@@ -41,6 +42,9 @@ struct MainWindow : ShellFixture, ApplicationListener {
     bool on_close_query() override { return may_close; }
     bool on_key(const KeyEvent& event) override { return event.code == KeyCode::Tab; }
     void on_resolution_changed() override { application->set_orientation(get_screen_info().orientation); }
+    void on_help() override { told.push_back("help"); }
+    void on_deactivated() override { told.push_back("deactivated"); }
+    void on_activated() override { told.push_back("activated"); }
 
     Recorder& show_recorder()
     {
@@ -57,6 +61,7 @@ struct MainWindow : ShellFixture, ApplicationListener {
     }
 
     std::vector<std::u16string> command_lines;
+    std::vector<std::string> told;
     bool may_close = true;
 };
 
@@ -89,6 +94,18 @@ TEST_F(MainWindow, TheDisplayFollowsTheScreenWhetherItTurnsOrGrows)
     }
 }
 
+TEST(MainWindowBars, APocketPcReservesTwiceTheRoomAboveTheNormalDensity)
+{
+    const TestDevice device;
+    for (const auto& [dpi, bar] : { std::pair { 96, 26 }, std::pair { 97, 52 } }) {
+        const platform::MemoryScreen screen(240, 320, dpi);
+        const SkinApplication application(u"Test");
+        const ScreenInfo area = application.work_area();
+        EXPECT_EQ(area.work_top, bar) << dpi;
+        EXPECT_EQ(area.work_height, 320 - 2 * bar) << dpi;
+    }
+}
+
 TEST_F(MainWindow, FramesComeAtEachModesPaceAndRestUntilTheNextInput)
 {
     std::vector<double>& times = show_recorder().frame_times;
@@ -104,6 +121,25 @@ TEST_F(MainWindow, FramesComeAtEachModesPaceAndRestUntilTheNextInput)
     screen.key_up(VK_SPACE);
     run(25);
     EXPECT_THAT(times, ElementsAre(0.1, 0.01, 0.01));
+}
+
+TEST_F(MainWindow, AnInactiveWindowHasNoFramesInEitherMode)
+{
+    std::vector<double>& times = show_recorder().frame_times;
+    for (const bool display_mode : { false, true }) {
+        if (display_mode)
+            application->set_orientation(0);
+        SendMessage(window(), WM_ACTIVATE, WA_INACTIVE, 0);
+        times.clear();
+        run(100);
+        EXPECT_THAT(times, testing::IsEmpty());
+
+        SendMessage(window(), WM_ACTIVATE, WA_ACTIVE, 0);
+        run(100);
+        EXPECT_THAT(times, testing::Not(testing::IsEmpty()));
+    }
+    SendMessage(window(), WM_HELP, 0, 0);
+    EXPECT_THAT(told, ElementsAre("deactivated", "activated", "deactivated", "activated", "help"));
 }
 
 TEST_F(MainWindow, ALostCaptureCancelsThePress)
@@ -136,6 +172,30 @@ TEST_F(MainWindow, KeysPassTheListenerAndOnlyPrintableCharactersAreText)
     EXPECT_THAT(device.log(), testing::ContainsRegex("WM_HOTKEY = [0-9]+\\(SOFT_LEFT\\)"));
 }
 
+// The soft keys are the shell's, and so arrive as hot keys, unless the program has taken all keys.
+TEST_F(MainWindow, TheProgramTakesAllKeysOnlyWhileItHasADisplay)
+{
+    show_recorder();
+    device.switch_log(true);
+    const auto f1_arrives_as = [&] {
+        const size_t before = device.log().size();
+        type(VK_F1, 0);
+        const std::string logged = device.log().substr(before);
+        return logged.substr(0, logged.find(" = "));
+    };
+    application->set_orientation(0);
+    application->set_gx_input(false);
+    EXPECT_EQ(f1_arrives_as(), "WM_HOTKEY");
+    application->set_gx_input(true);
+    EXPECT_EQ(f1_arrives_as(), "WM_KEYDOWN");
+
+    application->set_show_taskbar(false);
+    application->set_gx_input(false);
+    EXPECT_EQ(f1_arrives_as(), "WM_KEYDOWN");
+    application->set_orientation(0);
+    EXPECT_EQ(f1_arrives_as(), "WM_HOTKEY");
+}
+
 TEST_F(MainWindow, ASecondCopyHandsOverItsCommandLineAndTheNewestComesFirst)
 {
     EXPECT_FALSE(Application::show_running_instance_open_bracket(u"lost", u"test"));
@@ -143,6 +203,50 @@ TEST_F(MainWindow, ASecondCopyHandsOverItsCommandLineAndTheNewestComesFirst)
     EXPECT_TRUE(Application::show_running_instance_open_bracket(u"", u"Test"));
     run(100);
     EXPECT_THAT(command_lines, ElementsAre(u"", u"ключ 1"));
+}
+
+// Another program's windows, which write down what they are sent.
+struct Strangers {
+    static LRESULT record(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+    {
+        if (message == WM_COPYDATA || (message == WM_ACTIVATE && LOWORD(wparam) != WA_INACTIVE))
+            heard.push_back({ window, message });
+        return DefWindowProc(window, message, wparam, lparam);
+    }
+
+    ~Strangers()
+    {
+        for (HWND window : windows)
+            DestroyWindow(window);
+    }
+
+    HWND create(const char16_t* window_class, const char16_t* title, DWORD style, HWND parent = nullptr)
+    {
+        return windows.emplace_back(CreateWindowEx(
+            0, window_class, title, style | WS_VISIBLE, 0, 0, 50, 50, parent, nullptr, nullptr, nullptr));
+    }
+
+    static inline std::vector<std::pair<HWND, UINT>> heard;
+    std::vector<HWND> windows;
+    WindowClass copies { u"ZuriduvClass_Lone", nullptr };
+    WindowClass dialogs { u"Dialog", nullptr };
+};
+
+TEST_F(MainWindow, OnlyATopLevelWindowOfTheClassOrADialogOfTheSameNameCountsAsARunningCopy)
+{
+    Strangers strangers;
+    ASSERT_TRUE(strangers.copies.register_with(Strangers::record));
+    ASSERT_TRUE(strangers.dialogs.register_with(Strangers::record));
+    strangers.create(u"ZuriduvClass_Lone", u"Lone", WS_CHILD, window());
+    strangers.create(u"Dialog", u"lone", WS_POPUP);
+    Strangers::heard.clear();
+    EXPECT_FALSE(Application::show_running_instance_open_bracket(u"x", u"Lone"));
+
+    const HWND dialog = strangers.create(u"Dialog", u"Lone", WS_POPUP);
+    SetForegroundWindow(window());
+    Strangers::heard.clear();
+    EXPECT_TRUE(Application::show_running_instance_open_bracket(u"x", u"Lone"));
+    EXPECT_THAT(Strangers::heard, ElementsAre(std::pair { dialog, WM_ACTIVATE }));
 }
 
 TEST_F(MainWindow, MalformedCopyDataIsHarmless)
@@ -160,7 +264,7 @@ TEST_F(MainWindow, MalformedCopyDataIsHarmless)
 TEST_F(MainWindow, ClosingEndsTheLoopUnlessTheListenerObjects)
 {
     may_close = false;
-    SendMessage(window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(SendMessage(window(), WM_CLOSE, 0, 0), 0);
     EXPECT_TRUE(IsWindow(window()));
 
     may_close = true;
@@ -225,6 +329,55 @@ TEST_F(Editing, AFocusedEditThatIsDestroyedGivesUpTheOverlay)
     EXPECT_EQ(application->focused_edit(), nullptr);
     type('S', u's');
     EXPECT_EQ(pixel(IN_FIRST), RED);
+}
+
+// Answers the shell's questions as the platform's input panel does, with the room above it ending at 200.
+struct Panel {
+    static constexpr int VISIBLE_BOTTOM = 200;
+
+    Panel()
+    {
+        panel_class.register_with(procedure);
+        window = CreateWindowEx(WS_EX_NOACTIVATE, u"InputPanel", u"", WS_POPUP, 0, VISIBLE_BOTTOM, 240, 120,
+            nullptr, nullptr, nullptr, nullptr);
+    }
+    ~Panel() { DestroyWindow(window); }
+
+    static LRESULT procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+    {
+        constexpr UINT ASK = WM_USER + 1;
+        constexpr UINT SET_STATE = WM_USER + 2;
+        constexpr WPARAM FLAGS_AND_VISIBLE_BOTTOM = 0;
+        if (message == ASK && wparam == FLAGS_AND_VISIBLE_BOTTOM)
+            return MAKELONG(SIPF_DOCKED | (up ? SIPF_ON : 0), VISIBLE_BOTTOM);
+        if (message == ASK)
+            return 0;
+        if (message == SET_STATE) {
+            up = wparam == SIP_UP;
+            return TRUE;
+        }
+        return DefWindowProc(window, message, wparam, lparam);
+    }
+
+    static inline bool up = true;
+    WindowClass panel_class { u"InputPanel", nullptr };
+    HWND window = nullptr;
+};
+
+TEST_F(Editing, WhileThePanelIsUpTheEditsRoomEndsAboveItAndThatIsRememberedOnLeaving)
+{
+    const Panel panel;
+    Panel::up = true;
+    tap(IN_FIRST);
+    EXPECT_EQ(application->work_size(), (IntPair { 240, Panel::VISIBLE_BOTTOM }));
+    EXPECT_EQ(rect_of(window()), (RECT { 0, 0, 240, Panel::VISIBLE_BOTTOM }));
+
+    first->set_visible(false);
+    run(100);
+    EXPECT_FALSE(Panel::up);
+    DWORD panel_was_up = 0;
+    EXPECT_TRUE(read_registry_dword(VENDOR_KEY, u"SIPPreference", panel_was_up));
+    EXPECT_EQ(panel_was_up, 1U);
 }
 
 }

@@ -1,5 +1,6 @@
 // A program that starts as the settings program does and prints what becomes of it. Given the command line
-// "stall", it hangs before it has opened its window.
+// "stall", it hangs before it has opened its window. Given "platform", it prints whether it runs on a
+// Smartphone, asked before and after the platform's type has changed, and where its window may lie.
 
 #include "platform/program.h"
 #include "platform/synchronization.h"
@@ -7,6 +8,7 @@
 #include "platform/utf8.h"
 #include "shell/skin_application.h"
 
+#include <cstdlib>
 #include <iostream>
 
 namespace {
@@ -20,10 +22,24 @@ struct Printer final : tarvesk::ApplicationListener {
     void on_command_line(const std::u16string& text) override { print(u"received <" + text + u">"); }
 };
 
+void print_platform()
+{
+    const bool at_first = tarvesk::is_smartphone();
+    setenv("TARVESK_PLATFORM_TYPE", "PocketPC", 1);
+    const tarvesk::SkinApplication application(u"Probe");
+    const tarvesk::ScreenInfo area = application.work_area();
+    print(tarvesk::make_text(
+        int { at_first }, " ", int { tarvesk::is_smartphone() }, " ", area.work_top, " ", area.work_height));
+}
+
 }
 
 int WinMain(HINSTANCE, HINSTANCE, LPWSTR command_line, int)
 {
+    if (std::u16string_view(command_line) == u"platform") {
+        print_platform();
+        return 0;
+    }
     if (tarvesk::Application::show_running_instance_open_bracket(command_line, u"Probe")) {
         print(u"handed over");
         return 0;

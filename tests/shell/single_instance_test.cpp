@@ -13,11 +13,11 @@ struct SingleInstance : testing::Test {
     // The programs find their device from where the platform library lies.
     SingleInstance() { std::filesystem::copy(PLATFORM_LIBRARY, device.folder() / "Windows"); }
 
-    ChildProcess& start(std::vector<std::string> arguments = {})
+    ChildProcess& start(std::vector<std::string> arguments = {}, ChildProcess::Environment environment = {})
     {
         arguments.insert(arguments.begin(), SINGLE_INSTANCE_PROBE);
-        return copies.emplace_back(std::move(arguments),
-            ChildProcess::Environment { { "LD_LIBRARY_PATH", device.folder() / "Windows" } });
+        environment.emplace("LD_LIBRARY_PATH", device.folder() / "Windows");
+        return copies.emplace_back(std::move(arguments), environment);
     }
 
     static bool prints(const ChildProcess& copy, const std::string& output)
@@ -68,6 +68,16 @@ TEST_F(SingleInstance, AFirstCopyThatHangsWhileStartingIsGivenUpOn)
     ASSERT_TRUE(prints(first, "stalled\n"));
     EXPECT_TRUE(prints(start(), "running\n"));
     first.send_signal(SIGKILL);
+}
+
+// The answer is kept from the first question, and a Smartphone's bars depend on the screen's width alone.
+TEST_F(SingleInstance, ASmartphoneOfAnyLetterCaseReservesBarsByItsWidth)
+{
+    const ChildProcess::Environment smartphone = { { "TARVESK_PLATFORM_TYPE", "SmartPhone" } };
+    EXPECT_TRUE(prints(start({ "platform" }, smartphone), "1 1 27 266\n"));
+    const XServer narrow(200, 320);
+    EXPECT_TRUE(prints(start({ "platform" }, smartphone), "1 1 0 320\n"));
+    EXPECT_TRUE(prints(start({ "platform" }), "0 0 26 268\n"));
 }
 
 }

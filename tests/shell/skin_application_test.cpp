@@ -123,6 +123,26 @@ TEST_F(ScreenStack, TheFrameTimeShowsOnlyWhileTheLogIsOn)
     EXPECT_TRUE(std::ranges::any_of(pixels, [](Pixel pixel) { return (pixel & GREEN) == GREEN; }));
 }
 
+// The average needs two frames, and one that was drawn without being needed starts it anew.
+TEST(FrameTimeOverlay, ShowsTheTimeFromTheSecondFrameOfARun)
+{
+    const TestDevice device;
+    const platform::MemoryScreen screen;
+    FrameTimeOverlay overlay;
+    RenderSurface frame({ 160, 20 });
+    const auto shows_text = [&](bool needed) {
+        fill_rect(frame, {}, frame.size(), { 255, 255, 255 });
+        overlay.draw(frame, needed);
+        const Pixel* row = frame.surface()->row(10);
+        return std::any_of(row, row + 150, [&](Pixel pixel) { return pixel != row[0]; });
+    };
+    EXPECT_FALSE(shows_text(true));
+    EXPECT_TRUE(shows_text(true));
+    EXPECT_TRUE(shows_text(false));
+    EXPECT_FALSE(shows_text(true));
+    EXPECT_TRUE(shows_text(true));
+}
+
 TEST(FrameTimeOverlay, TextAndColour)
 {
     EXPECT_EQ(FrameTimeOverlay::text_for(16.68, true, 76'999), u"16.6 ms 76 Kp");

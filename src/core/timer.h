@@ -25,6 +25,9 @@ public:
     // Replaces an earlier expiry, which then never reaches the listener.
     void start(double seconds) { active.start(round_to_int(seconds * 1000)); }
 
+    // The waiting expiry, if any, never reaches the listener.
+    void cancel() { active.cancel(); }
+
     TimerListener& listener() const { return listener_; }
 
 private:

@@ -53,6 +53,9 @@ void kbApplication::on_stylus_down(IntPair point)
         press_focus_offset = form_.focus_offset();
         repeat_clock.restart();
         repeat_timer.start(zoom_settings.repeat_delay * 0.5);
+    } else {
+        // A quick tap before may have left its timer waiting.
+        repeat_timer.cancel();
     }
     invalidate();
 }

@@ -140,6 +140,14 @@ TEST_F(Stylus, APressBesideTheKeysOwesNothingToThePreviousOne)
     hold(beside, 2000);
     EXPECT_EQ(typed(), "") << "the last key repeated";
 
+    // A press beside the keys arms no repeat, even for a key that it slides onto.
+    type(u"backspace");
+    press(beside);
+    slide(centre_of(u"backspace"));
+    screen.advance(2000);
+    lift();
+    EXPECT_EQ(typed(), "<back>") << "repeated from the timer of the last tap";
+
     flick(beside, { 60, 0 }, 50);
     EXPECT_EQ(typed(), "<space>") << "timed from the last key";
 

@@ -16,17 +16,24 @@ void CheckboxWidget::load(const Properties& skin, const SkinNode* node)
     // Nothing is reserved in advance: the count is only the skin's claim until the buttons are found.
     const int count = skin.get_int(node, u"states", USUAL_STATE_COUNT);
     states.clear();
-    for (int index = 0; index < count; ++index)
-        states.push_back(&bind_required_child(*this, make_text(u"#state_", index), &click_listener));
-    show_state();
+    for (int index = 0; index < count; ++index) {
+        ButtonWidget& button = bind_required_child(*this, make_text(u"#state_", index), &click_listener);
+        states.push_back(&button);
+        button.set_visible(static_cast<unsigned>(index) == state_);
+    }
+    if (state_ < states.size())
+        states[state_]->set_text(text);
 }
 
 void CheckboxWidget::set_state(unsigned index, bool by_click)
 {
     if (index == state_ || index >= states.size())
         return;
+    if (state_ < states.size())
+        states[state_]->set_visible(false);
     state_ = index;
-    show_state();
+    states[index]->set_text(text);
+    states[index]->set_visible(true);
     if (checkbox_listener)
         checkbox_listener->on_state_changed(*this, { by_click });
 }
@@ -35,15 +42,6 @@ void CheckboxWidget::next_state(bool by_click)
 {
     const unsigned next = state_ + 1;
     set_state(next < states.size() ? next : 0, by_click);
-}
-
-void CheckboxWidget::show_state()
-{
-    for (size_t index = 0; index < states.size(); ++index) {
-        if (index == state_)
-            states[index]->set_text(text);
-        states[index]->set_visible(index == state_);
-    }
 }
 
 void CheckboxWidget::CheckboxButtonListener::on_click(ButtonWidget& button, const ButtonEvent& event)

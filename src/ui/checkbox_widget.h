@@ -41,8 +41,6 @@ private:
         CheckboxWidget& owner;
     };
 
-    void show_state();
-
     CheckboxButtonListener click_listener { *this };
     std::vector<ButtonWidget*> states;
     unsigned state_ = 0;

@@ -88,6 +88,11 @@ private:
     void drop_below(int extent);
     void pull_down_to(int bottom);
     bool may_build() const;
+
+    // The held entry stays built until the stylus lets go of it: telling it that the press has ended would
+    // call a handler in the middle of painting or laying out.
+    bool is_held(const VListItem& item) const { return &item == pressed_item; }
+
     VListItem* build_above();
     std::unique_ptr<VListItem> build_item(int index);
     void discard_item(std::unique_ptr<VListItem> item);

@@ -84,7 +84,8 @@ void VListWidget::fill_above()
 // An entry without height stays while it lies exactly on the top edge, or the list could never rest there.
 void VListWidget::drop_above()
 {
-    while (!items_.empty() && offset_ < 0 && offset_ + items_.front()->shown_height() <= 0) {
+    while (!items_.empty() && !is_held(*items_.front()) && offset_ < 0
+        && offset_ + items_.front()->shown_height() <= 0) {
         std::unique_ptr<VListItem> item = std::move(items_.front());
         items_.pop_front();
         offset_ += item->shown_height();
@@ -110,7 +111,8 @@ void VListWidget::fill_below(int extent)
 
 void VListWidget::drop_below(int extent)
 {
-    while (!items_.empty() && offset_ + content_height - items_.back()->shown_height() >= extent) {
+    while (!items_.empty() && !is_held(*items_.back())
+        && offset_ + content_height - items_.back()->shown_height() >= extent) {
         std::unique_ptr<VListItem> item = std::move(items_.back());
         items_.pop_back();
         if (!item->is_removed())
@@ -166,8 +168,6 @@ std::unique_ptr<VListItem> VListWidget::build_item(int index)
 void VListWidget::discard_item(std::unique_ptr<VListItem> item)
 {
     content_height -= item->shown_pixels();
-    if (item.get() == pressed_item)
-        release_pressed();
 }
 
 void VListWidget::setup_item(VListItem& item, bool is_new)

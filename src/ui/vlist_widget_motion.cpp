@@ -2,6 +2,8 @@
 
 #include "ui/vlist_widget.h"
 
+#include "ui/widget_ref.h"
+
 #include <cmath>
 
 namespace tarvesk {
@@ -33,9 +35,12 @@ void VListWidget::tick(double dt)
     brake(dt);
     spring_back(dt);
 
-    // The entry may have slid away under a resting stylus.
+    // The entry may have slid away under a resting stylus. Its handler may destroy the list.
+    const WidgetRef<> self(*this);
     if (tracker.held() && item_at(tracker.start().point()).item != pressed_item)
         release_pressed();
+    if (!self)
+        return;
 
     if (grow && content_height != old_content_height)
         invalidate_layout();

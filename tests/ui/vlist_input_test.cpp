@@ -107,6 +107,30 @@ TEST_F(ListInput, APressEndsWhenItsEntryIsRemovedOrSlidesAway)
     EXPECT_EQ(look_at(ON_ENTRY_1), BLUE);
 }
 
+// Painting and laying out call no handler, so the held entry is not dropped when it leaves the view.
+TEST_F(ListInput, AHeldEntryStaysBuiltUntilLetGoAndItsCancelMayDestroyTheList)
+{
+    show_list(10);
+    press(ON_BUTTON_1);
+    root.lay_out({}, { 100, 50 });
+    draw();
+    EXPECT_THAT(built_indices(), ElementsAre(0, 1));
+    release(ON_BUTTON_1);
+    draw();
+    EXPECT_THAT(built_indices(), ElementsAre(0));
+    EXPECT_THAT(reports, ElementsAre("down", "up", "click"));
+
+    show_list(10);
+    reports.clear();
+    trigger = "cancelled";
+    reaction = [&] { root.delete_children(); };
+    press(ON_BUTTON_1);
+    list->remove_item(0);
+    run_frames(9);
+    EXPECT_THAT(reports, ElementsAre("down", "cancelled"));
+    EXPECT_TRUE(root.children().empty());
+}
+
 TEST_F(ListInput, AnyHandlerMayReplaceTheEntriesOrDestroyTheList)
 {
     const std::function<void()> reactions[] = {

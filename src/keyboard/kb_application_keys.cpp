@@ -13,6 +13,9 @@ namespace {
 constexpr DWORD KEY_DOWN = KEYEVENTF_SILENT;
 constexpr DWORD KEY_UP = KEYEVENTF_SILENT | KEYEVENTF_KEYUP;
 
+// Stands in the log for whatever would tell what was typed.
+constexpr const char* SECRET = "*";
+
 void send_character(IIMCallback& callback, UINT virtual_key, UINT character)
 {
     UINT down_state = KeyStateDownFlag;
@@ -34,7 +37,11 @@ void kbApplication::press_current_key()
 
 void kbApplication::process_key(int index, std::u16string_view name)
 {
-    get_log() << "process key :" << index << ", " << name << "\n";
+    // The log may be read by others, and what is typed can be a password: character keys stay unnamed.
+    if (index >= KeyboardForm::CHARACTER_KEYS)
+        get_log() << "process key :" << index << ", " << name << "\n";
+    else
+        get_log() << "process key :" << SECRET << ", " << SECRET << "\n";
     const bool had_shift = shift_on;
     const bool had_symbols = symbol_layer;
 
@@ -204,7 +211,7 @@ void kbApplication::on_character(char16_t character)
 {
     if (!symbol_layer)
         typed_since_switch = true;
-    get_log() << "on character :" << std::u16string_view(&character, 1) << "\n";
+    get_log() << "on character :" << SECRET << "\n";
     if (!caps_lock)
         shift_on = false;
 

@@ -193,13 +193,15 @@ TEST_F(Typing, NothingIsSentWithoutACallback)
     EXPECT_EQ(type(u"W"), "W");
 }
 
-TEST_F(Typing, WhatIsTypedIsLoggedOnlyOnRequest)
+TEST_F(Typing, TheLogNamesNoCharacterThatWasTyped)
 {
     type(u"q");
     device.switch_log(true);
     type(u"w");
-    EXPECT_THAT(device.log(), HasSubstr("process key :2, 2\non character :w\non character\n"));
+    EXPECT_THAT(device.log(), HasSubstr("process key :*, *\non character :*\non character\n"));
     EXPECT_THAT(device.log(), testing::Not(HasSubstr(":q")));
+    type(u"space");
+    EXPECT_THAT(device.log(), HasSubstr("process key :36, space\nZiVodudoza::space\n"));
 }
 
 }

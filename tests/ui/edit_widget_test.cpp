@@ -1,3 +1,4 @@
+#include "random_text.h"
 #include "text_fixture.h"
 #include "ui/edit_widget.h"
 #include "ui/label_edit_widget.h"
@@ -5,7 +6,6 @@
 #include "ui/widget_host.h"
 
 #include <functional>
-#include <random>
 
 namespace tarvesk {
 namespace {
@@ -245,16 +245,10 @@ struct PlainString {
     size_t caret = 0;
 };
 
-struct RandomEdits : EditWidgetTest {
-    int pick(int count) { return static_cast<int>(random() % count); }
-
-    std::u16string some_text(int longest)
+struct RandomEdits : EditWidgetTest, test::RandomText {
+    RandomEdits()
+        : RandomText(u"abcdef   \n\n\t\r\u2003", 20240611)
     {
-        constexpr std::u16string_view CHARACTERS = u"abcdef   \n\n\t\r\u2003";
-        std::u16string text(pick(longest + 1), u' ');
-        for (char16_t& character : text)
-            character = CHARACTERS[pick(CHARACTERS.size())];
-        return text;
     }
 
     // Where the edit's caret is in the plain text, given that its runs are those of the whole text.
@@ -299,8 +293,6 @@ struct RandomEdits : EditWidgetTest {
             plain.type(u"z");
         }
     }
-
-    std::mt19937 random { 20240611 };
 };
 
 TEST_F(RandomEdits, ChangeTheTextAsTheyWouldAPlainString)

@@ -1,7 +1,6 @@
+#include "random_text.h"
 #include "text_fixture.h"
 #include "ui/text_layout.h"
-
-#include <random>
 
 namespace tarvesk {
 namespace {
@@ -79,16 +78,10 @@ TEST_F(TextRunsTest, EditsKeepEachWordsStyleAndJoinedWordsTakeTheLast)
 
 // Edits through the runs, compared with a plain string whose text is cut anew after each step, and every
 // caret of the text found on the wrapped lines.
-struct RandomRunEdits : TextRunsTest {
-    int pick(int count) { return static_cast<int>(random() % count); }
-
-    std::u16string some_text(int longest)
+struct RandomRunEdits : TextRunsTest, test::RandomText {
+    RandomRunEdits()
+        : RandomText(u"ab  \n\n\t\r\u2003", 7)
     {
-        constexpr std::u16string_view CHARACTERS = u"ab  \n\n\t\r\u2003";
-        std::u16string text(pick(longest + 1), u' ');
-        for (char16_t& character : text)
-            character = CHARACTERS[pick(CHARACTERS.size())];
-        return text;
     }
 
     static std::u16string converted(std::u16string_view text, bool wrap)
@@ -206,7 +199,6 @@ struct RandomRunEdits : TextRunsTest {
         }
     }
 
-    std::mt19937 random { 7 };
     Caret caret;
     std::u16string plain;
     size_t plain_caret = 0;

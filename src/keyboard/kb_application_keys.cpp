@@ -54,6 +54,8 @@ void kbApplication::process_key(int index, std::u16string_view name)
     if (shift_on != had_shift || symbol_layer != had_symbols || name == key_name::LAYOUT)
         reload_layout();
     form_.update_shift_pictures(shift_on);
+    // The lock outlives enter, which shows the keys in lower case; only capitals that show look locked.
+    form_.show_capitals_lock(shift_on && caps_lock);
 }
 
 void kbApplication::process_function_key(std::u16string_view name)

@@ -134,6 +134,12 @@ void KeyboardForm::update_shift_pictures(bool shift)
     backspace_label->set_picture(shift ? delete_picture : backspace_picture);
 }
 
+void KeyboardForm::show_capitals_lock(bool locked)
+{
+    if (shift_label && shift_picture != PictureValue() && capitals_lock_picture != PictureValue())
+        shift_label->set_picture(locked ? capitals_lock_picture : shift_picture);
+}
+
 int KeyboardForm::key_index(std::u16string_view name) const
 {
     const auto found = named_keys.find(name);

@@ -43,6 +43,9 @@ public:
     // With shift, backspace is the delete key.
     void update_shift_pictures(bool shift);
 
+    // Locked capitals look other than a shift for one character, when the skin has a picture for them.
+    void show_capitals_lock(bool locked);
+
     // What the keys are.
 
     // NO_KEY for anything but the name of a function key.
@@ -114,11 +117,14 @@ private:
     std::array<KeyLabels, CHARACTER_KEYS> key_labels;
     std::map<std::u16string_view, int> named_keys;
     ImageWidget* backspace_label = nullptr;
+    ImageWidget* shift_label = nullptr;
 
     // For the characters that are shown as pictures.
     std::map<char16_t, KeyPictures> special_pictures;
     PictureValue delete_picture;
     PictureValue backspace_picture;
+    PictureValue shift_picture;
+    PictureValue capitals_lock_picture;
 
     int current_key_index = NO_KEY;
     IntPair focus_;

@@ -106,6 +106,8 @@ void KeyboardForm::add_named_key(Widget& row, std::u16string_view name)
     keys[index] = &bind_required_child(row, name, this);
     if (name == key_name::BACKSPACE)
         backspace_label = bind_label(*keys[index]);
+    if (name == key_name::SHIFT)
+        shift_label = keys[index]->find_as<ImageWidget>(u"#label");
     named_keys[name] = index;
 }
 
@@ -127,6 +129,8 @@ void KeyboardForm::load_pictures(const Properties& skin)
     }
     delete_picture = picture(u"image_delete");
     backspace_picture = picture(u"image_backspace");
+    shift_picture = picture(u"image_shift");
+    capitals_lock_picture = picture(u"image_capitals_lock");
 }
 
 }

@@ -1,5 +1,6 @@
 // What taps on the keys send, and what the keys show meanwhile.
 #include "keyboard/handheld.h"
+#include "platform/utf8.h"
 #include "skin/properties.h"
 #include "support/wait_until.h"
 
@@ -89,6 +90,24 @@ TEST_F(Typing, ToggleKeysAndBackspaceShowTheState)
     type(u"extra");
     EXPECT_TRUE(!is_pressed(u"shift") && !is_pressed(u"ctrl") && is_pressed(u"extra"));
     EXPECT_EQ(label.picture(), skin_picture(u"image_backspace"));
+}
+
+TEST_F(Typing, TheShiftKeyShowsWhetherTheCapitalsAreLocked)
+{
+    const auto& label = *form().key(index_of(u"shift"))->find_as<ImageWidget>(u"#label");
+    const std::pair<std::u16string_view, std::u16string_view> steps[] = {
+        { u"shift", u"image_shift" },
+        { u"shift", u"image_capitals_lock" },
+        { u"Q", u"image_capitals_lock" },
+        { u"enter", u"image_shift" }, // The keys are in lower case again.
+        { u"extra shift", u"image_capitals_lock" },
+        { u"shift", u"image_shift" },
+    };
+    for (const auto& [keys, picture] : steps) {
+        type(keys);
+        EXPECT_EQ(label.picture(), skin_picture(picture)) << "after " << platform::to_utf8(keys);
+    }
+    EXPECT_NE(skin_picture(u"image_shift"), skin_picture(u"image_capitals_lock"));
 }
 
 TEST_F(Typing, ArrowsArePicturesAndVirtualKeys)

@@ -52,10 +52,11 @@ Line step_between(const Line& top, const Line& bottom)
         (bottom.numerator - top.numerator) * share, (bottom.denominator - top.denominator) * share };
 }
 
-// The card's picture, and where it goes.
+// The card's picture, how it is drawn, and where it goes.
 struct Face {
     const HalSurface& source;
     bool flipped;
+    const SpanOp& op;
     HalSurface& target;
     IntPair pos;
     ClipRect window; // What may be drawn on, counted from `pos`.
@@ -82,8 +83,8 @@ struct Face {
             return;
 
         Pixel* row = target.row(pos.y + y);
-        CopyOp().scaled(row + (pos.x + begin), row + (pos.x + end), source.row(source_y),
-            static_cast<int>(first), step, source_y);
+        op.scaled(row + (pos.x + begin), row + (pos.x + end), source.row(source_y), static_cast<int>(first),
+            step, source_y);
     }
 
     void draw_between(const Line& top, const Line& bottom) const
@@ -157,8 +158,13 @@ void FlipTransition::draw(SurfaceRegion& region, IntPair pos)
     if (flipped)
         std::swap(top, bottom);
 
+    // As in the other kinds, the new picture goes through the operator, which leaves out its transparent
+    // pixels: a widget that is shown or hidden by a flip is the new picture.
+    const CopyOp copy;
+    const SpanOp& op = flipped ? this->op() : copy;
     if (const HalSurface* source = flipped ? to_view().surface() : from_view().surface())
-        Face { *source, flipped, *target, pos, { area.min - pos, area.max - pos } }.draw_between(top, bottom);
+        Face { *source, flipped, op, *target, pos, { area.min - pos, area.max - pos } }.draw_between(
+            top, bottom);
 }
 
 }

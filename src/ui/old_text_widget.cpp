@@ -30,10 +30,15 @@ void OldTextWidget::load(const Properties& skin, const SkinNode* node)
     text_size_.reset();
 }
 
+// The font does not look at the region's clip, which is narrower than the box in a scrolled list or a clip
+// widget, so it is handed on.
 void OldTextWidget::paint(SurfaceRegion& region, IntPair origin)
 {
+    const ClipRect clip = ClipRect::at(origin, size()).intersected(region.clip());
+    if (clip.is_empty())
+        return;
     attributes.font.draw_text(region, attributes.color, attributes.text, origin, size(), attributes.halign,
-        attributes.valign, attributes.wrap);
+        attributes.valign, attributes.wrap, clip.min, clip.size());
 }
 
 void OldTextWidget::measure_x(Measure& measure)

@@ -1,5 +1,5 @@
 // The skin type "oldtext": a text that the font draws in one go. It has none of TextWidget's justifying,
-// decorations and scrolling, paints no children, and is not confined by the clip of what contains it.
+// decorations and scrolling, and paints no children.
 #pragma once
 
 #include "ui/text_attributes.h"

@@ -1,5 +1,6 @@
 #include "graphics/span_ops.h"
 #include "graphics/transition.h"
+#include "platform/utf8.h"
 #include "support/pixels.h"
 
 #include <gmock/gmock.h>
@@ -118,11 +119,31 @@ TEST(Transition, ASlidePushesTheOldPictureOutOfItsRectangle)
         (PixelRows { { NEW + 300 }, { OLD }, { OLD + 100 }, { OLD + 200 }, { 0 } }));
 }
 
+// A widget that is shown or hidden by a transition is its new picture, with transparent pixels.
 TEST(Transition, TheNewPictureGoesThroughTheOperator)
 {
-    const auto transition = started(u"scale", { 1, 1 }, { 1, 1 }, Transition::BACKWARD);
-    transition->set_op(std::make_unique<TintOp>(256, 0, 0));
-    EXPECT_EQ(drawn(*transition, { 1, 1 }), (PixelRows { { NEW & 0xF800 } }));
+    constexpr IntPair SIZE = { 4, 4 };
+    constexpr Pixel BACKGROUND = 0x0841;
+    const PixelRow picture = { COLOR_KEY, COLOR_KEY, 0xFFFF, 0xFFFF };
+    const PixelRow keyed = { BACKGROUND, BACKGROUND, 0xFFFF, 0xFFFF };
+    const PixelRow tinted = { 0xF800, 0xF800, 0xF800, 0xF800 };
+    for (const std::u16string_view name : NAMES) {
+        for (const bool tint : { false, true }) {
+            RenderSurface to(SIZE);
+            for (int y = 0; y < SIZE.y; ++y)
+                std::copy(picture.begin(), picture.end(), to.surface()->row(y));
+            std::unique_ptr<Transition> transition = create_transition(name)->clone();
+            transition->start(nullptr, Transition::BACKWARD, &to);
+            if (tint)
+                transition->set_op(std::make_unique<TintOp>(256, 0, 0));
+
+            RenderSurface target(SIZE);
+            target.fill({}, SIZE, SolidFillOp(BACKGROUND));
+            transition->draw(target, {});
+            EXPECT_EQ(pixels_of(*target.surface()), PixelRows(SIZE.y, tint ? tinted : keyed))
+                << platform::to_utf8(name) << (tint ? " tinted" : "");
+        }
+    }
 }
 
 TEST(FlipTransition, TurnsInPerspective)

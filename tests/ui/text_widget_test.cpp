@@ -163,22 +163,31 @@ TEST_F(TextWidgetTest, BothKindsTranslateTheSkinsText)
     EXPECT_EQ(build<OldTextWidget>("type: oldtext, text: greeting", {}).text(), u"Hello");
 }
 
+// An entry of a list that is half scrolled out, or a text in a clip widget, ends at the edge of the clip.
 TEST_F(TextWidgetTest, PaintsNothingOutsideTheClipOrItself)
 {
-    TextWidget& widget = build("type: text, text: aaaa bbbb cccc, wrap: 1", { 40, 30 });
-    canvas.recreate({ 60, 60 });
-    {
-        const ClipScope clip(canvas, { 15, 15 }, { 20, 45 });
-        widget.draw(canvas, { 10, 10 });
-    }
-    ClipRect inked { canvas.size(), {} };
-    for (int y = 0; y < 60; ++y) {
-        for (int x = 0; x < 60; ++x) {
-            if (pixel(x, y) != 0)
-                inked = { pair_min(inked.min, { x, y }), pair_max(inked.max, { x + 1, y + 1 }) };
+    // The old text is centred by the font, which breaks the lines in its own way.
+    const std::pair<std::string, ClipRect> cases[] = {
+        { "text", { { 15, 15 }, { 35, 40 } } },
+        { "oldtext", { { 15, 17 }, { 35, 31 } } },
+    };
+    for (const auto& [kind, expected] : cases) {
+        Widget& widget = build<Widget>("type: " + kind + ", text: aaaa bbbb cccc, wrap: 1", { 40, 30 });
+        canvas.recreate({ 60, 60 });
+        fill_rect(canvas, {}, canvas.size(), {});
+        {
+            const ClipScope clip(canvas, { 15, 15 }, { 20, 45 });
+            widget.draw(canvas, { 10, 10 });
         }
+        ClipRect inked { canvas.size(), {} };
+        for (int y = 0; y < 60; ++y) {
+            for (int x = 0; x < 60; ++x) {
+                if (pixel(x, y) != 0)
+                    inked = { pair_min(inked.min, { x, y }), pair_max(inked.max, { x + 1, y + 1 }) };
+            }
+        }
+        EXPECT_EQ(inked, expected) << kind;
     }
-    EXPECT_EQ(inked, (ClipRect { { 15, 15 }, { 35, 40 } }));
 }
 
 TEST_F(TextWidgetTest, DraggingScrollsUpToTheEnds)

@@ -2,11 +2,14 @@
 
 #include "core/product.h"
 #include "graphics/span_ops.h"
+#include "keyboard/model/layout_settings.h"
 #include "platform/display_kit.h"
+#include "platform/utf8.h"
 #include "skin/properties.h"
 #include "support/test_device.h"
 #include "ui/button_widget.h"
 #include "ui/menu.h"
+#include "ui/text_widget.h"
 #include "ui/vlist_widget.h"
 #include "ui/widget_host.h"
 #include "ui/widget_types.h"
@@ -150,6 +153,37 @@ TEST_P(ShippedSkin, TheLastEntryOfALongMenuCanBeDraggedIntoReach)
     for (const bool down : { true, false })
         menu.on_pointer_button({ .x = bottom.x, .y = bottom.y, .down = down });
     EXPECT_EQ(chosen, u"last");
+}
+
+// A checked entry is the narrowest room that a text gets.
+TEST_P(ShippedSkin, EveryShippedTextFitsItsEntryBesideTheCheckMark)
+{
+    std::vector<MenuItem> items;
+    for (const std::u16string& key : LayoutSettings::get_available_layouts())
+        items.emplace_back(key).checked = true;
+    for (const char16_t* key : { u"Language", u"Layouts_List", u"Smart_Zoom", u"Zoom_Types", u"flat_zoom",
+             u"glass_zoom", u"i_zoom", u"simple" })
+        items.emplace_back(key).checked = true;
+    for (const char16_t* key : { u"Close", u"Cancel", u"Back" })
+        items.emplace_back(key).style = u"MenuElementRed";
+
+    for (const char16_t* language : { u"english.lng", u"german.lng", u"russian.lng" }) {
+        ASSERT_TRUE(skin.load(install_path(language)));
+        for (const MenuItem& item : items) {
+            entries = { item };
+            Menu menu(skin, *this, u"Menu", u"MenuElement");
+            menu.open(u"MainMenu", u"", true);
+            run_for_a_second(menu);
+
+            const Widget& entry = *menu.find_as<VListWidget>(u"vlist")->items().at(0);
+            const auto& text = *entry.find_as<TextWidget>(u"#text");
+            const std::string where = platform::to_utf8(language + (u": " + item.key));
+            EXPECT_LE(text.font().measure(text.text()).x, text.size().x) << where;
+            if (const Widget* check = entry.find(u"checked"); check && check->visible()) {
+                EXPECT_LE(text.position().x + text.size().x, check->position().x) << where;
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ShippedSkin,

@@ -135,7 +135,7 @@ BOOL GetTextMetrics(HDC context, TEXTMETRIC* metrics)
     const Font* font = selected_font(context);
     if (!font || !metrics)
         return FALSE;
-    *metrics = { font->height(), font->metrics().ascent, font->metrics().descent };
+    *metrics = { font->height(), font->metrics().descent };
     return TRUE;
 }
 

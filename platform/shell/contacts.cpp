@@ -2,6 +2,7 @@
 
 #include "platform/windows.h"
 #include "shell/contact_table.h"
+#include "system/heap_memory.h"
 #include "system/immortal.h"
 
 #include <algorithm>
@@ -69,7 +70,7 @@ public:
             return E_INVALIDARG;
         const std::span wanted(ids, count);
         *size = block_size(wanted);
-        *values = static_cast<CEPROPVAL*>(HeapAlloc(heap, 0, *size));
+        *values = static_cast<CEPROPVAL*>(allocate_on_heap(heap, *size));
         if (!*values)
             return E_OUTOFMEMORY;
         auto* free_text = reinterpret_cast<WCHAR*>(*values + count);

@@ -2,6 +2,7 @@
 
 #include "system/failure.h"
 #include "system/handle_table.h"
+#include "system/heap_memory.h"
 
 #include <cstdlib>
 
@@ -13,7 +14,7 @@ HANDLE GetProcessHeap()
     return reinterpret_cast<HANDLE>(number);
 }
 
-void* HeapAlloc(HANDLE heap, DWORD, std::size_t size)
+void* platform::allocate_on_heap(HANDLE heap, std::size_t size)
 {
     return heap == GetProcessHeap() ? std::malloc(size) : fail<void*>(ERROR_INVALID_HANDLE);
 }

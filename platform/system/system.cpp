@@ -11,7 +11,6 @@ using namespace platform;
 namespace {
 
 constexpr DWORD MAJOR_VERSION = 5;
-constexpr DWORD MINOR_VERSION = 2;
 
 constexpr LANGID NEUTRAL_LANGUAGE = 0;
 constexpr LANGID DEFAULT_SUBLANGUAGE = 0x400;
@@ -50,7 +49,6 @@ std::string_view setting(std::initializer_list<const char*> variables, std::stri
 BOOL GetVersionEx(OSVERSIONINFO* version)
 {
     version->dwMajorVersion = MAJOR_VERSION;
-    version->dwMinorVersion = MINOR_VERSION;
     return TRUE;
 }
 

@@ -62,6 +62,16 @@ void hide(Window& window)
         renew_picture(window);
 }
 
+// Writes the rectangle that `of` finds for the window; FALSE for a stale handle or a null rectangle.
+BOOL copy_rect(HWND handle, RECT* rect, RECT (*of)(const Window&))
+{
+    const Window* window = find_window(handle);
+    if (!window || !rect)
+        return FALSE;
+    *rect = of(*window);
+    return TRUE;
+}
+
 }
 
 RECT window_rect_from(int x, int y, int width, int height)
@@ -210,18 +220,10 @@ BOOL IsWindowVisible(HWND handle)
 
 BOOL GetClientRect(HWND handle, RECT* rect)
 {
-    const Window* window = find_window(handle);
-    if (!window || !rect)
-        return FALSE;
-    *rect = client_rect_of(*window);
-    return TRUE;
+    return copy_rect(handle, rect, client_rect_of);
 }
 
 BOOL GetWindowRect(HWND handle, RECT* rect)
 {
-    const Window* window = find_window(handle);
-    if (!window || !rect)
-        return FALSE;
-    *rect = screen_rect_of(*window);
-    return TRUE;
+    return copy_rect(handle, rect, screen_rect_of);
 }

@@ -349,7 +349,7 @@ struct Panel {
         constexpr UINT SET_STATE = WM_USER + 2;
         constexpr WPARAM FLAGS_AND_VISIBLE_BOTTOM = 0;
         if (message == ASK && wparam == FLAGS_AND_VISIBLE_BOTTOM)
-            return MAKELONG(SIPF_DOCKED | (up ? SIPF_ON : 0), VISIBLE_BOTTOM);
+            return MAKELONG(static_cast<int>(SIPF_DOCKED | (up ? SIPF_ON : 0)), VISIBLE_BOTTOM);
         if (message == ASK)
             return 0;
         if (message == SET_STATE) {

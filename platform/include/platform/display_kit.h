@@ -42,7 +42,6 @@ struct HalDisplayParameters {
     int width = 0;
     int height = 0;
     int orientation = 0;
-    int swap_effect = 1;
 };
 
 // A back buffer of the screen's size that is shown in a window.

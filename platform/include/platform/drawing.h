@@ -47,7 +47,6 @@ struct LOGFONT {
 
 struct TEXTMETRIC {
     LONG tmHeight = 0;
-    LONG tmAscent = 0;
     LONG tmDescent = 0;
 };
 

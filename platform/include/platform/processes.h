@@ -12,7 +12,6 @@ struct SHELLEXECUTEINFO {
     LPCWSTR lpVerb = nullptr;
     LPCWSTR lpFile = nullptr;
     LPCWSTR lpParameters = nullptr;
-    LPCWSTR lpDirectory = nullptr;
     int nShow = 0;
     HANDLE hProcess = nullptr; // With SEE_MASK_NOCLOSEPROCESS: the caller closes it.
 };

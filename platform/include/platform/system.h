@@ -10,7 +10,6 @@ constexpr UINT SPI_GETPLATFORMTYPE = 257;
 struct OSVERSIONINFO {
     DWORD dwOSVersionInfoSize = 0;
     DWORD dwMajorVersion = 0;
-    DWORD dwMinorVersion = 0;
 };
 
 // Milliseconds since the system started; wraps around after 49 days.

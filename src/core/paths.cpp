@@ -70,6 +70,11 @@ size_t file_name_position(std::u16string_view path)
 
 }
 
+std::u16string get_app_path()
+{
+    return read_app_path().data();
+}
+
 std::u16string get_special_folder(int id)
 {
     ITEMIDLIST* item_list = nullptr;

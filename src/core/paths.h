@@ -7,6 +7,9 @@
 
 namespace tarvesk {
 
+// The running program; in a library, the program that loaded it.
+std::u16string get_app_path();
+
 // Takes a CSIDL constant. Empty when the shell does not know the folder.
 std::u16string get_special_folder(int id);
 

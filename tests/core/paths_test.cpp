@@ -25,6 +25,7 @@ TEST(Paths, OnlyALeadingMacroIsExpanded)
     };
     for (const auto& [path, expanded] : cases)
         EXPECT_EQ(expand_path(path), expanded);
+    EXPECT_EQ(get_app_path(), u"\\Windows\\core_tests");
 }
 
 TEST(Paths, PartsOfAPath)

@@ -73,8 +73,9 @@ bool RootWidget::route(const std::vector<Widget*>& widgets, Handler handle)
 
 void RootWidget::set_visible(bool visible)
 {
+    const WidgetRef<> self(*this);
     Widget::set_visible(visible);
-    if (visible)
+    if (visible || !self)
         return;
     route(std::exchange(captured, {}), [](Widget& widget, auto) {
         widget.on_pointer_button({ .x = -1, .y = -1, .cancel = true });

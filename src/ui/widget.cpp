@@ -7,6 +7,7 @@
 #include "graphics/transition.h"
 #include "skin/properties.h"
 #include "ui/widget_factory.h"
+#include "ui/widget_ref.h"
 
 namespace tarvesk {
 
@@ -141,9 +142,12 @@ void Widget::set_visible(bool visible)
     if (visible == visible_)
         return;
     visible_ = visible;
+    // What the change sets off may destroy this widget, or any other.
+    const WidgetRef<> self(*this);
     if (parent_visible)
         on_visible_changed(visible);
-    invalidate_layout();
+    if (self)
+        invalidate_layout();
 }
 
 void Widget::update_parent_visible()
@@ -156,8 +160,10 @@ void Widget::update_parent_visible()
 
 void Widget::on_visible_changed(bool effective)
 {
-    for (const auto& child : children_)
-        child->update_parent_visible();
+    const WidgetRef<> self(*this);
+    visit_children([](Widget& child) { child.update_parent_visible(); });
+    if (!self)
+        return;
     invalidate_layout();
     if (!effective)
         cache_surface.recreate({});
@@ -168,9 +174,11 @@ void Widget::set_enabled(bool enabled)
     if (enabled == enabled_)
         return;
     enabled_ = enabled;
+    const WidgetRef<> self(*this);
     if (parent_enabled)
         on_enabled_changed(enabled);
-    mark_redraw();
+    if (self)
+        mark_redraw();
 }
 
 void Widget::update_parent_enabled()
@@ -183,9 +191,10 @@ void Widget::update_parent_enabled()
 
 void Widget::on_enabled_changed(bool)
 {
-    for (const auto& child : children_)
-        child->update_parent_enabled();
-    mark_redraw();
+    const WidgetRef<> self(*this);
+    visit_children([](Widget& child) { child.update_parent_enabled(); });
+    if (self)
+        mark_redraw();
 }
 
 void Widget::content_changed(bool grows)

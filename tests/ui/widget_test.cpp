@@ -157,6 +157,8 @@ struct Teller final : Widget, WidgetListener {
     void on_height_changed(Widget&, int) override { hear("y"); }
     void apply_text(std::u16string_view, const std::u16string&) override { hear("text"); }
     void tick(double) override { hear("tick"); }
+    void on_visible_changed(bool) override { hear("visible"); }
+    void on_enabled_changed(bool) override { hear("enabled"); }
 
     void hear(const std::string& what) const { report(what)(); }
 
@@ -181,6 +183,7 @@ struct WidgetWalks : testing::Test {
             };
             tellers.push_back(&teller);
         }
+        root->set_visible(true);
         root->lay_out({}, { 10, 10 });
         heard.clear();
     }
@@ -209,6 +212,9 @@ TEST_F(WidgetWalks, WhatAListenerOrAChildTakesAwayIsNotTouchedAgain)
         { "y", lay_out_anew },
         { "text", [&] { root->apply_text(u"any", u"text"); } },
         { "tick", [&] { root->tick(0.1); } },
+        { "visible", [&] { tellers[0]->parent()->set_visible(false); } },
+        { "enabled", [&] { tellers[0]->parent()->set_enabled(false); } },
+        { "visible", [&] { root->set_visible(false); } },
     };
     const std::pair<std::function<void()>, std::string> reactions[] = {
         { [&] { tellers[1]->parent()->remove_child(*tellers[1]); }, "abc" },

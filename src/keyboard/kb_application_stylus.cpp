@@ -170,6 +170,7 @@ void kbApplication::on_timer(Timer& timer)
         return;
     // This is called from the window procedure of the scheduler.
     guarded([&] {
+        // A settings key that has taken an arrow's place would start the settings program again and again.
         if (repeat_clock.elapsed() > zoom_settings.repeat_delay && form_.is_repeatable(layout)
             && !is_settings_key(form_.current_key()))
             repeat_key();

@@ -115,7 +115,6 @@ void GameBase::handle_input_message(UINT message, WPARAM wparam, LPARAM lparam)
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
     case WM_CAPTURECHANGED:
-        idle = false;
         return on_stylus_message(message, { GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam) });
     default:
         return;
@@ -228,9 +227,12 @@ void GameBase::on_character(WPARAM wparam, LPARAM lparam)
 }
 
 // The release is reported when the capture ends, so that a capture that is taken away cancels the press.
+// The button-up only notes where it happened, and wakes nothing by itself.
 void GameBase::on_stylus_message(UINT message, IntPair point)
 {
     const DWORD time = last_message.time;
+    if (message != WM_LBUTTONUP)
+        idle = false;
     if (message == WM_MOUSEMOVE) {
         owner.route_pointer_move({ .x = point.x, .y = point.y, .time = time });
     } else if (message == WM_LBUTTONDOWN) {

@@ -124,10 +124,12 @@ bool SkinApplication::close_container(RootWidget& root)
     const bool was_popup = entry->popup;
     containers.erase(entry);
 
-    if (!was_top || containers.empty()) {
+    if (!was_top) {
         root.set_visible(false);
         return true;
     }
+    if (containers.empty())
+        return true;
     if (was_popup)
         uncover_from_popup(root);
     else

@@ -123,6 +123,20 @@ TEST_F(MainWindow, FramesComeAtEachModesPaceAndRestUntilTheNextInput)
     EXPECT_THAT(times, ElementsAre(0.1, 0.01, 0.01));
 }
 
+// Only the end of the capture reports the release, and so only that wakes a paused program.
+TEST_F(MainWindow, AButtonUpWithoutTheCaptureDoesNotEndThePause)
+{
+    std::vector<double>& times = show_recorder().frame_times;
+    application->pause();
+    SendMessage(window(), WM_LBUTTONUP, 0, MAKELONG(3, 4));
+    run(100);
+    EXPECT_THAT(times, testing::IsEmpty());
+
+    SendMessage(window(), WM_MOUSEMOVE, 0, MAKELONG(3, 4));
+    run(100);
+    EXPECT_THAT(times, testing::Not(testing::IsEmpty()));
+}
+
 TEST_F(MainWindow, AnInactiveWindowHasNoFramesInEitherMode)
 {
     std::vector<double>& times = show_recorder().frame_times;

@@ -47,7 +47,9 @@ TEST_F(ScreenStack, PopupsComeAndGoOverTheDimmedScreenBelowThem)
     run();
     EXPECT_EQ(pixel(CORNER), RED);
 
+    // The last one is left as it was: nothing draws a container that is off the stack.
     application->close_container(red);
+    EXPECT_TRUE(red.visible());
     run();
     EXPECT_EQ(pixel(MIDDLE), BLACK);
     EXPECT_TRUE(application->route_key({}));

@@ -133,6 +133,7 @@ bool EditWidget::on_key(const KeyEvent& event)
         delete_before_caret();
         return true;
     case KeyCode::Enter:
+        // Before the text goes in, since the listener may destroy the edit.
         caret_at_next_line = false;
         return on_text(u"\n");
     case KeyCode::Left:

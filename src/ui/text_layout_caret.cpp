@@ -66,6 +66,8 @@ TextLayout::Gap TextLayout::gap_near(int first_piece, int end_piece, int x) cons
             break;
         x -= width;
     }
+    // A gap before the piece's first character is also the end of the line above; it shows on the line
+    // that was pointed at.
     return { runs.caret_after(piece.run, passed), passed == piece.start };
 }
 

@@ -87,7 +87,8 @@ private:
             add_line(empty);
     }
 
-    // Spaces at the end may hang over the edge, and do not count there.
+    // Spaces at the end may hang over the edge, and do not count there. The room is that of the line being
+    // closed, also when a word has just moved down to it, or aligning would push the word out at the right.
     void close_line(int width)
     {
         line.width = std::min(width, available());

@@ -83,6 +83,8 @@ bool TextWidget::scrolls_sideways() const
     return !wrap() && (attributes.halign == HAlign::LEFT || attributes.halign == HAlign::CENTER);
 }
 
+// Only a single line that is aligned left or centred scrolls along its runs; an editable one that is
+// justified is laid out on its line like any other, so that it shows.
 TextFlow TextWidget::flow() const
 {
     if (wrap())
@@ -208,6 +210,8 @@ void TextWidget::on_pointer_move(const PointerEvent& event)
     scroll_y_ = std::clamp(scroll_y_ - delta.y, 0, std::max(0, layout_.content_height() - size().y));
 }
 
+// The caret is kept within the room between the decorations, where the line is painted; the whole width
+// would leave it under a decoration or beyond the right edge.
 void TextWidget::ensure_caret_visible_x()
 {
     if (flow() != TextFlow::SIDEWAYS)

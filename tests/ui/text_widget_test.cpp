@@ -101,6 +101,17 @@ TEST_F(TextWidgetTest, FlowsAroundItsDecorations)
     EXPECT_THAT(letters_at(0), ElementsAre(0));
 }
 
+TEST_F(TextWidgetTest, ALineBelowADecorationIsAlignedInTheRoomThere)
+{
+    TextWidget& widget = build("type: text, wrap: 1, halign: RIGHT, valign: TOP, children: ["
+            + decoration("#left", { 30, 20 }) + "]",
+        { 100, 100 });
+    widget.set_text(u"abcdefgh\nx");
+    EXPECT_THAT(lines_of(widget), ElementsAre(" 0", "abcdefgh 80", "x 10"));
+    draw();
+    EXPECT_THAT(letters_at(20), ElementsAre(20, 30, 40, 50, 60, 70, 80, 90));
+}
+
 TEST_F(TextWidgetTest, AsksForTheRoomOfItsTextOnlyWhenItGrows)
 {
     struct Case {

@@ -81,6 +81,7 @@ LayoutSettings::~LayoutSettings()
 
 bool LayoutSettings::ensure_layouts_ini()
 {
+    // Lines that name no layout do not count: with only those, the keyboard would have no characters.
     LayoutList enabled = LayoutList::read();
     if (!enabled.names().empty())
         return false;

@@ -134,6 +134,20 @@ TEST_F(Layouts, CheckGivesUpDisabledLayouts)
     EXPECT_EQ(list(), list_of({ u"english" }));
 }
 
+// A list without a single name would leave the keyboard without characters for good.
+TEST_F(Layouts, AListThatNamesNoLayoutCountsAsEmpty)
+{
+    write("layouts.ini", u"other=x\nlayout_0=\n");
+    LayoutSettings settings;
+    EXPECT_EQ(settings.current_layout(), u"english");
+    EXPECT_EQ(list(), list_of({ u"english" }));
+
+    write("layouts.ini", u"layout_0=\n");
+    settings.check_layouts();
+    EXPECT_EQ(settings.current_layout(), u"english");
+    EXPECT_EQ(list(), list_of({ u"english" }));
+}
+
 TEST_F(Layouts, GapsNeitherDropNorDoubleAnEntry)
 {
     const std::u16string with_gaps = u"layout_10=c\nlayout_0=a\nother=x\nlayout_2=b\nlayout_3=A\nlayout_4=\n";

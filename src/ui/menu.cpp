@@ -35,6 +35,8 @@ void Menu::reload_skin(const Properties& skin)
     caption = find_as<TextWidget>(u"caption");
     list = &find_required<VListWidget>(*this, u"vlist");
     list->set_provider(this);
+    // The new list shows the entries that the menu has now. Left empty, it would have nothing to refresh
+    // when the next answer brings the same keys.
     list->set_item_count(item_count());
 }
 

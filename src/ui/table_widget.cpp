@@ -64,6 +64,9 @@ std::int64_t sum_of(const Cells& cells, Value (Cell::*value)() const)
 
 // Shares the room equally among the cells that want more, then shares what they could not use among those
 // that still do, and so on. Answers what is left when all have their preferred size.
+//
+// Only the cells below their preferred size share. A cell whose minimum exceeds its preferred size takes no
+// part, so that no room is lost to it and the table never hands out more than it has.
 std::int64_t grow_to_preferred(Cells& cells, std::int64_t room)
 {
     // Room comes back only from a cell that has become full, so there are no more rounds than cells.

@@ -3,6 +3,7 @@
 #include "skin/properties.h"
 #include "ui/root_widget.h"
 #include "ui/widget_host.h"
+#include "ui/widget_ref.h"
 
 namespace tarvesk {
 
@@ -81,8 +82,11 @@ void EditWidget::move_to_front()
 
 void EditWidget::on_visible_changed(bool effective)
 {
+    // A child's handler may destroy the edit, whose destructor then gives up the focus itself.
+    const WidgetRef<> self(*this);
     TextWidget::on_visible_changed(effective);
-    give_up_focus();
+    if (self)
+        give_up_focus();
 }
 
 bool EditWidget::on_pointer_button(const PointerEvent& event)

@@ -90,8 +90,10 @@ void VListWidget::arrange_y()
 
 void VListWidget::on_visible_changed(bool effective)
 {
-    Widget::on_visible_changed(effective);
     const WidgetRef<> self(*this);
+    Widget::on_visible_changed(effective);
+    if (!self)
+        return;
     // Only the pressed entry holds a capture, so once it has let go, hiding the entries calls no listener.
     if (!effective)
         abandon_gesture();

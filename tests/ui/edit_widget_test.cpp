@@ -1,3 +1,4 @@
+#include "hiding_hook.h"
 #include "random_text.h"
 #include "text_fixture.h"
 #include "ui/edit_widget.h"
@@ -83,6 +84,18 @@ struct EditWidgetTest : test::TextFixture {
         }
     }
 };
+
+TEST_F(EditWidgetTest, AnEditThatIsDestroyedWhileItIsHiddenIsNotTouchedAgain)
+{
+    FocusHost host;
+    auto& edit = build<EditWidget>("type: edit, text: ab", { 50, 20 });
+    edit.make_child<test::HidingHook>().action = [&] { root.delete_children(); };
+    tap({});
+    ASSERT_EQ(host.focus, &edit);
+    root.set_visible(false);
+    EXPECT_TRUE(root.children().empty());
+    EXPECT_EQ(host.focus, nullptr);
+}
 
 TEST_F(EditWidgetTest, TheHostsFocusIsTakenByATapAndGivenUpWhenHiddenOrDestroyed)
 {

@@ -1,5 +1,6 @@
 // How a list answers the stylus: taps, drags, flings and the spring.
 
+#include "hiding_hook.h"
 #include "ui/vlist_fixture.h"
 
 namespace tarvesk {
@@ -158,6 +159,15 @@ TEST_F(ListInput, AnyHandlerMayReplaceTheEntriesOrDestroyTheList)
             EXPECT_NE(pixel(10, 45), GREEN);
         }
     }
+}
+
+TEST_F(ListInput, AListThatIsDestroyedWhileItIsHiddenIsNotTouchedAgain)
+{
+    show_list(10);
+    press(ON_ENTRY_1);
+    list->make_child<test::HidingHook>().action = [&] { root.delete_children(); };
+    root.set_visible(false);
+    EXPECT_TRUE(root.children().empty());
 }
 
 TEST_F(ListInput, AFlingKeepsTheStylusSpeedUpToALimitAndDiesDown)

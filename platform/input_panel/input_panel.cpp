@@ -1,7 +1,7 @@
 #include "input_panel/input_panel.h"
 
+#include "device_shell/panel_messages.h"
 #include "platform/shell.h"
-#include "shell/panel_messages.h"
 
 #include <cstring>
 

@@ -6,9 +6,9 @@
 // cover it, which takes the bar off the screen as well and leaves that choice as it is.
 #pragma once
 
+#include "device_shell/shell_window.h"
 #include "input_panel/panel_bar.h"
 #include "input_panel/panel_callback.h"
-#include "shell/shell_window.h"
 
 #include <set>
 #include <string>

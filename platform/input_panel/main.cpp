@@ -1,9 +1,9 @@
 // The program that hosts the registered input method until it is told to quit.
+#include "device_shell/panel_messages.h"
 #include "input_panel/input_panel.h"
 #include "input_panel/loaded_input_method.h"
 #include "platform/program.h"
 #include "platform/utf8.h"
-#include "shell/panel_messages.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,9 +2,9 @@
 // entry at the right end.
 #pragma once
 
-#include "shell/shell_window.h"
-#include "shell/sketch.h"
-#include "shell/tap_tracker.h"
+#include "device_shell/shell_window.h"
+#include "device_shell/sketch.h"
+#include "device_shell/tap_tracker.h"
 
 #include <functional>
 #include <string>

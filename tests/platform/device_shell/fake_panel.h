@@ -1,9 +1,9 @@
 // Answers the shell's calls as a running input panel would.
 #pragma once
 
+#include "device_shell/panel_messages.h"
+#include "device_shell/shell_window.h"
 #include "platform/shell.h"
-#include "shell/panel_messages.h"
-#include "shell/shell_window.h"
 
 namespace tarvesk::test {
 

@@ -1,10 +1,10 @@
 // The "Edit" control.
 #include "platform/edit_control.h"
 
+#include "device_shell/control.h"
+#include "device_shell/edit_layout.h"
+#include "device_shell/sketch.h"
 #include "platform/keys.h"
-#include "shell/control.h"
-#include "shell/edit_layout.h"
-#include "shell/sketch.h"
 #include "windows/shell_support.h"
 
 #include <utility>

@@ -1,7 +1,7 @@
 #include "platform/contacts.h"
 
+#include "device_shell/contact_table.h"
 #include "platform/windows.h"
-#include "shell/contact_table.h"
 #include "system/heap_memory.h"
 #include "system/immortal.h"
 

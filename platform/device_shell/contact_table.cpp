@@ -1,4 +1,4 @@
-#include "shell/contact_table.h"
+#include "device_shell/contact_table.h"
 
 #include "platform/registry.h"
 #include "platform/synchronization.h"

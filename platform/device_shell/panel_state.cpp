@@ -1,7 +1,7 @@
 // The calls through which a program reads and changes the state of the input panel.
+#include "device_shell/panel_messages.h"
 #include "platform/shell.h"
 #include "platform/windows.h"
-#include "shell/panel_messages.h"
 #include "windows/shell_support.h"
 
 #include <array>

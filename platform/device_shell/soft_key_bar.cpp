@@ -1,11 +1,11 @@
 // The soft-key bar at the bottom of the screen, and who gets the hardware keys: a bar or the program.
+#include "device_shell/control.h"
+#include "device_shell/panel_messages.h"
+#include "device_shell/sketch.h"
+#include "device_shell/tap_tracker.h"
 #include "platform/modules.h"
 #include "platform/shell.h"
 #include "platform/utf8.h"
-#include "shell/control.h"
-#include "shell/panel_messages.h"
-#include "shell/sketch.h"
-#include "shell/tap_tracker.h"
 #include "windows/shell_support.h"
 
 namespace platform {

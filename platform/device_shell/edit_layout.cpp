@@ -1,4 +1,4 @@
-#include "shell/edit_layout.h"
+#include "device_shell/edit_layout.h"
 
 #include "platform/drawing.h"
 #include "platform/windows.h"

@@ -1,6 +1,6 @@
 // The "SIPPREF" control, which makes the input panel follow the focus of the edits beside it.
+#include "device_shell/control.h"
 #include "platform/shell.h"
-#include "shell/control.h"
 #include "windows/shell_support.h"
 
 #include <set>

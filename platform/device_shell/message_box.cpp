@@ -1,9 +1,9 @@
 // The message box: a card in the middle of the screen with a caption, a wrapped text and one button.
+#include "device_shell/shell_window.h"
+#include "device_shell/sketch.h"
+#include "device_shell/tap_tracker.h"
 #include "platform/shell.h"
 #include "platform/utf8.h"
-#include "shell/shell_window.h"
-#include "shell/sketch.h"
-#include "shell/tap_tracker.h"
 
 #include <cstdio>
 #include <string>

@@ -144,8 +144,7 @@ void kbApplication::handle_message(HWND window, UINT message, IntPair point)
         ReleaseCapture();
         break;
     case WM_CAPTURECHANGED:
-        on_stylus_release();
-        hide_magnifier();
+        end_press_with_its_key();
         break;
     case WM_DESTROY:
         // The panel's window is going and takes ours along. No pen-up will follow, and none was meant.
@@ -155,6 +154,18 @@ void kbApplication::handle_message(HWND window, UINT message, IntPair point)
     default:
         break;
     }
+}
+
+// The press is over even when its key fails, and a magnifier left behind would go on showing the lens.
+void kbApplication::end_press_with_its_key()
+{
+    try {
+        on_stylus_release();
+    } catch (...) {
+        hide_magnifier();
+        throw;
+    }
+    hide_magnifier();
 }
 
 void kbApplication::invalidate() const

@@ -55,6 +55,7 @@ kbApplication::~kbApplication()
 
 void kbApplication::reload_settings()
 {
+    // Otherwise the keys would show a layout that is no longer current, or the settings key where it was.
     if (settings.reload()) {
         reload_short_name();
         reload_layout();

@@ -30,8 +30,7 @@ double within(double value, double low, double high)
 double usable_zoom_scale(const ZoomSettings& settings)
 {
     const double scale = settings.zoom_scale;
-    // The focus is found by dividing by the scale, and a board drawn at no size or mirrored cannot be aimed
-    // at.
+    // Dividing by a scale of 0 finds no focus, and a board of no size or mirrored cannot be aimed at.
     if (!(scale > 0.0))
         return 1.0;
     return std::fmin(scale, LARGEST_ZOOM_SCALE);
@@ -53,8 +52,7 @@ IntPair usable_lens_size(const ZoomSettings& settings)
 double usable_glass_radius(const ZoomSettings& settings)
 {
     const double radius = settings.glass_radius;
-    // NaN equals no radius, not even the one the tables were built for, so they would be built at every
-    // paint.
+    // NaN equals no radius, so the lens tables would be built anew at every paint.
     if (std::isnan(radius))
         return LARGEST_GLASS_RADIUS;
     return within(radius, -LARGEST_GLASS_RADIUS, LARGEST_GLASS_RADIUS);

@@ -144,6 +144,7 @@ void CActiveScheduler::process_timers()
     KillTimer(impl->window.get(), WINDOW_TIMER);
     const DWORD now = GetTickCount();
 
+    // No distance counts as no timer: a timer that waits alone must fire however far off it is.
     int next = std::numeric_limits<int>::max();
     for (auto timer = impl->timers.begin(); timer != impl->timers.end();) {
         const int remaining = (*timer)->remaining(now);

@@ -54,7 +54,7 @@ public:
     T* operator->() const { return object; }
     T& operator*() const { return *object; }
 
-    bool is_shared() const { return count && *count != 1; }
+    bool is_shared() const { return count && atomic_read(count) != 1; }
 
     bool operator==(const CountedPointer& other) const { return object == other.object; }
 

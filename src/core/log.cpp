@@ -53,6 +53,7 @@ void fatal_error(std::u16string_view where, std::u16string_view what)
 {
     get_log() << "Rizav: " << what << " @ " << where << "\n";
     get_log().flush();
+    // Whoever started the process should learn that it broke, not that it ended well.
     TerminateProcess(GetCurrentProcess(), EXIT_FAILURE);
     std::abort();
 }

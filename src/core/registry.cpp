@@ -99,6 +99,7 @@ bool write_registry_string(std::u16string_view path, const char16_t* name, const
 bool read_registry_dword(std::u16string_view path, const char16_t* name, DWORD& number)
 {
     const RegistryKey key = open_key(path, KEY_READ);
+    // By the number's own size, so that a value longer than it says cannot write past the number.
     return probe_value(key, name).found(REG_DWORD) && read_value(key, name, &number, sizeof(number));
 }
 

@@ -55,6 +55,7 @@ kbApplication::~kbApplication()
 
 void kbApplication::reload_settings()
 {
+    // Otherwise the keys would show a layout that is no longer current, or the settings key where it was.
     if (settings.reload()) {
         reload_short_name();
         reload_layout();
@@ -144,8 +145,7 @@ void kbApplication::handle_message(HWND window, UINT message, IntPair point)
         ReleaseCapture();
         break;
     case WM_CAPTURECHANGED:
-        on_stylus_release();
-        hide_magnifier();
+        end_press_with_its_key();
         break;
     case WM_DESTROY:
         // The panel's window is going and takes ours along. No pen-up will follow, and none was meant.
@@ -155,6 +155,18 @@ void kbApplication::handle_message(HWND window, UINT message, IntPair point)
     default:
         break;
     }
+}
+
+// The press is over even when its key fails, and a magnifier left behind would go on showing the lens.
+void kbApplication::end_press_with_its_key()
+{
+    try {
+        on_stylus_release();
+    } catch (...) {
+        hide_magnifier();
+        throw;
+    }
+    hide_magnifier();
 }
 
 void kbApplication::invalidate() const

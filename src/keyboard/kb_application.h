@@ -63,6 +63,7 @@ private:
     void destroy_main_window();
     void destroy_optional_window();
     void handle_message(HWND window, UINT message, IntPair point);
+    void end_press_with_its_key();
     void invalidate() const;
     IntPair keyboard_position() const;
 

@@ -81,7 +81,7 @@ IntPair kbApplication::zoom_point(IntPair point, double zoom) const
 {
     const double growth = zoom - 1.0;
     const double full_growth = usable_zoom_scale(zoom_settings) - 1.0;
-    const double share = full_growth > 0.0 ? growth / full_growth : 0.0;
+    const double share = full_growth != 0.0 ? growth / full_growth : 0.0;
     const auto offset = [&](Axis axis) {
         return limit_coordinate(round_to_int(point[axis] * growth + press_focus_offset[axis] * share));
     };

@@ -94,6 +94,7 @@ bool KeyboardForm::apply_layout(
         return false;
 
     for (int index = 0; index < CHARACTER_KEYS; ++index) {
+        // Outside the symbol layer the key at settings_id is ordinary, and an arrow there keeps its pictures.
         const bool is_settings_key = symbol_layer && index == settings.settings_id;
         const char16_t character = is_settings_key ? SETTINGS_CHARACTER : layout[index];
         if (special_pictures.contains(character)) {

@@ -38,12 +38,14 @@ HRESULT register_input_method(std::u16string_view class_id)
         && write_registry_string(key + u"\\IsSIPInputMethod", u"", u"1")
         && write_registry_string(key + u"\\DefaultIcon", u"", library + u",0")
         && write_registry_string(key, u"", PRODUCT_NAME);
+    // An installer that hears of success has no reason to look again, so a failed write is reported.
     return written ? S_OK : E_FAIL;
 }
 
 HRESULT unregister_input_method(std::u16string_view class_id)
 {
     const std::u16string key = class_key(class_id);
+    // Likewise a registration that is still there.
     return delete_registry_key(key) || is_missing(key) ? S_OK : E_FAIL;
 }
 

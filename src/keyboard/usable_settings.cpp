@@ -6,6 +6,7 @@ namespace tarvesk {
 
 namespace {
 
+// Far beyond any use, and far below the scale at which the enlarged board's size and place would overflow.
 constexpr double LARGEST_ZOOM_SCALE = 32.0;
 
 // Seconds.
@@ -15,7 +16,7 @@ constexpr double LONGEST_REPEAT_INTERVAL = 3600.0;
 // The longer side of the handheld's screen.
 constexpr int LARGEST_LENS_SIDE = 320;
 
-// A glass of this radius is as good as flat.
+// A glass of this radius is as good as flat, and its square is still a number.
 constexpr double LARGEST_GLASS_RADIUS = 1e6;
 
 // NaN gives `low`.
@@ -28,7 +29,11 @@ double within(double value, double low, double high)
 
 double usable_zoom_scale(const ZoomSettings& settings)
 {
-    return within(settings.zoom_scale, 1.0, LARGEST_ZOOM_SCALE);
+    const double scale = settings.zoom_scale;
+    // Dividing by a scale of 0 finds no focus, and a board of no size or mirrored cannot be aimed at.
+    if (!(scale > 0.0))
+        return 1.0;
+    return std::fmin(scale, LARGEST_ZOOM_SCALE);
 }
 
 double usable_repeat_interval(const ZoomSettings& settings)
@@ -47,7 +52,10 @@ IntPair usable_lens_size(const ZoomSettings& settings)
 double usable_glass_radius(const ZoomSettings& settings)
 {
     const double radius = settings.glass_radius;
-    return radius > 0.0 ? std::min(radius, LARGEST_GLASS_RADIUS) : LARGEST_GLASS_RADIUS;
+    // NaN equals no radius, so the lens tables would be built anew at every paint.
+    if (std::isnan(radius))
+        return LARGEST_GLASS_RADIUS;
+    return within(radius, -LARGEST_GLASS_RADIUS, LARGEST_GLASS_RADIUS);
 }
 
 }

@@ -6,7 +6,7 @@
 
 namespace tarvesk {
 
-// At least 1.
+// More than 0. A scale below 1 shrinks the board instead of enlarging it.
 double usable_zoom_scale(const ZoomSettings& settings);
 
 // Never so short that a held key floods the program that it types into.
@@ -15,7 +15,7 @@ double usable_repeat_interval(const ZoomSettings& settings);
 // Before the density factor. (0, 0) stands for no lens.
 IntPair usable_lens_size(const ZoomSettings& settings);
 
-// A radius that is not positive gives a lens that does not magnify.
+// A radius of 0 fills the lens with the colour at its centre, and a negative one turns it about its centre.
 double usable_glass_radius(const ZoomSettings& settings);
 
 }

@@ -31,6 +31,7 @@ std::vector<std::u16string> find_language_files()
 
 bool load_named(KeyValueFile& dictionary, std::u16string_view language)
 {
+    // The name comes from the registry, and a separator in it would lead out of the program's folder.
     return !has_separator(language) && dictionary.load(path_of(language));
 }
 

@@ -61,6 +61,7 @@ int run_settings_program(std::u16string_view command_line)
 
     Properties skin;
     if (skin.load_skin(install_path(u"/skins/bin/default.skin"), get_screen_info())) {
+        // Without its language files the program is as broken as without its skin, and says so to its caller.
         if (!load_language(skin, PRODUCT_NAME))
             return report_failure(application, NO_LANGUAGES);
         LayoutSettings& layouts = layout_settings.emplace();

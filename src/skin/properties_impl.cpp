@@ -91,6 +91,7 @@ bool PropertiesImpl::read_file(std::u16string_view path)
         }
         flaw = find_flaw(data.bytes());
     }
+    // Otherwise nothing would tell why the skin did not load.
     if (flaw)
         get_log() << "Error: skin [" << path << "] is refused: " << flaw << "\n";
     return !flaw;
@@ -98,6 +99,7 @@ bool PropertiesImpl::read_file(std::u16string_view path)
 
 bool PropertiesImpl::add_picture(std::u16string_view folder, std::u16string_view name)
 {
+    // The name comes from the skin file, and one with a separator would read outside the skin's folder.
     if (has_separator(name))
         return false;
     pictures.push_back(load_565(join_path(folder, name)));

@@ -6,6 +6,19 @@
 
 namespace tarvesk {
 
+namespace {
+
+// The button alone shows and hides its state children, so nobody else listens to them.
+Widget* find_state_child(const Widget& button, std::u16string_view id)
+{
+    Widget* child = button.find(id);
+    if (child)
+        child->set_listener(nullptr);
+    return child;
+}
+
+}
+
 ButtonWidget::ButtonWidget(Widget& parent)
     : Widget(parent)
 {
@@ -20,9 +33,9 @@ ButtonWidget::~ButtonWidget()
 void ButtonWidget::load(const Properties& skin, const SkinNode* node)
 {
     Widget::load(skin, node);
-    normal_child = find(u"#normal");
-    pressed_child = find(u"#pressed");
-    disabled_child = find(u"#disabled");
+    normal_child = find_state_child(*this, u"#normal");
+    pressed_child = find_state_child(*this, u"#pressed");
+    disabled_child = find_state_child(*this, u"#disabled");
     if (!key_code_from_name(skin.get_string(node, u"bind_key"), bind_key))
         bind_key = KeyCode::None;
     set_text(skin.translate(skin.get_string(node, u"text")));

@@ -8,6 +8,9 @@ void ProgressWidget::load(const Properties& skin, const SkinNode* node)
 {
     Widget::load(skin, node);
     line = find(u"#line");
+    // The progress alone sizes its line, so nobody else listens to it.
+    if (line)
+        line->set_listener(nullptr);
 }
 
 void ProgressWidget::set_value(double value)

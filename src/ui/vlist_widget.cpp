@@ -9,8 +9,6 @@
 #include "ui/widget_host.h"
 #include "ui/widget_ref.h"
 
-#include <cmath>
-
 namespace tarvesk {
 
 namespace {
@@ -129,8 +127,8 @@ void VListWidget::paint(SurfaceRegion& region, IntPair origin)
 {
     rebuild();
 
-    // Rounding up agrees with item_at for the negative offsets of a scrolled list.
-    int top = to_coordinate(std::ceil(offset_));
+    // Rounded as item_at rounds it, so that a tap hits what is drawn, also while the list is pulled down.
+    int top = to_coordinate(offset_);
     const ClipScope list_clip(region, origin, size());
     paint_background(region, origin, 0, top);
     paint_background(region, origin, to_coordinate(top + content_height), size().y);

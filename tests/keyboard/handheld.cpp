@@ -2,6 +2,7 @@
 
 #include "core/product.h"
 #include "platform/utf8.h"
+#include "support/wait_until.h"
 
 #include <map>
 #include <sstream>
@@ -139,6 +140,19 @@ void Handheld::enable_layouts(std::initializer_list<std::u16string_view> names) 
     for (const std::u16string_view name : names)
         text += make_text("layout_", number++, "=", name, "\n");
     write_layout_file("layouts.ini", text);
+}
+
+void Handheld::install_settings_program() const
+{
+    device.write_bytes(
+        PRODUCT / "Cogwell.exe", "#!/bin/sh\nprintf %s \"$#\" > \"$0.new\" && mv \"$0.new\" \"$0.ran\"\n");
+    permissions(device.folder() / PRODUCT / "Cogwell.exe", std::filesystem::perms::owner_all);
+}
+
+std::string Handheld::settings_program_start() const
+{
+    const std::filesystem::path note = PRODUCT / "Cogwell.exe.ran";
+    return wait_until([&] { return device.exists(note); }) ? device.read_bytes(note) : "";
 }
 
 void Handheld::start(const std::string& settings, GetClassObject entry)

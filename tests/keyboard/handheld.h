@@ -83,6 +83,12 @@ public:
     void write_layout_file(const std::string& name, std::u16string_view text) const;
     void enable_layouts(std::initializer_list<std::u16string_view> names) const;
 
+    // Puts a stand-in for the settings program in its place. It notes how many arguments it was started with.
+    void install_settings_program() const;
+
+    // The note of the stand-in's first start, once it has come; empty when it never does.
+    std::string settings_program_start() const;
+
     // Creates the input method, and selects and shows it as the panel would.
     void start(const std::string& settings = "", GetClassObject entry = DllGetClassObject);
     void show();

@@ -271,12 +271,14 @@ TEST_F(InputMethod, RegistersTheWidgetKindsOnlyWhileItLives)
         testing::StartsWith("layout_0=english\n"));
 }
 
-TEST_F(InputMethod, TheOptionsEntryAsksForTheSettingsProgram)
+TEST_F(InputMethod, TheOptionsEntryStartsTheSettingsProgram)
 {
+    install_settings_program();
     start();
     device.switch_log(true);
     EXPECT_EQ(input_method->UserOptionsDlg(nullptr), S_OK);
     EXPECT_EQ(device.log(), "execute_file(\\Program Files\\Orlent\\Tarvesk\\Cogwell.exe} {)\n");
+    EXPECT_EQ(settings_program_start(), "0") << "with no arguments";
 }
 
 }

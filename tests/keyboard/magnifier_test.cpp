@@ -181,7 +181,7 @@ public:
         };
     }
 
-    Picture glass_zoom(IntPair stylus, IntPair size) const
+    Picture glass_zoom(IntPair stylus, IntPair size, double radius = 50.0) const
     {
         const IntPair corner = { (board().x - size.x) / 2, -size.y };
         const Picture behind = [=, this](IntPair at) { return plain(corner + at); };
@@ -192,12 +192,13 @@ public:
         return framed(corner, size, [=, this](IntPair at, Pixel canvas) {
             if (!is_within(stylus, board() + IntPair { 1, 1 }))
                 return canvas;
-            const Pixel image = at.y < size.y - 1 ? reference::lens_pixel(at, size, 50.0, source, behind) : 0;
+            const Pixel image =
+                at.y < size.y - 1 ? reference::lens_pixel(at, size, radius, source, behind) : 0;
             return average(canvas, image == COLOR_KEY ? behind(at) : image);
         });
     }
 
-    Picture i_zoom(IntPair stylus, IntPair size) const
+    Picture i_zoom(IntPair stylus, IntPair size, double radius = 50.0) const
     {
         const Pixel margin = background();
         const Picture source = [=, this](IntPair at) {
@@ -205,7 +206,7 @@ public:
             return point.x >= 0 && point.x < board().x && point.y < board().y ? plain(point) : margin;
         };
         return framed(stylus - IntPair { size.x / 2, size.y }, size, [=](IntPair at, Pixel) -> Pixel {
-            return at.y < size.y - 1 ? reference::lens_pixel(at, size, 50.0, source) : 0;
+            return at.y < size.y - 1 ? reference::lens_pixel(at, size, radius, source) : 0;
         });
     }
 
@@ -390,6 +391,23 @@ TEST_F(Lenses, OffTheBoardTheGlassIsEmptyAndTheFloatingLensStopsAtTheEdge)
     }
 }
 
+// A radius of 0 shows the colour under the lens's centre, and a negative one the patch turned about.
+TEST_F(Lenses, ARadiusOfZeroOrLessIsTakenAsItIs)
+{
+    for (const double radius : { 0.0, -50.0 }) {
+        for (const bool glass : { true, false }) {
+            start(std::string("board_style ") + (glass ? "glass_zoom" : "i_zoom") + "\nglass_radius "
+                + std::to_string(radius));
+            const IntPair place = centre_of(u"d");
+            press_and_remember(place);
+            screen.advance(FULL_ZOOM);
+            EXPECT_TRUE(shows(glass ? glass_zoom(place, SIZE, radius) : i_zoom(place, SIZE, radius)))
+                << radius << (glass ? " glass_zoom" : " i_zoom");
+            lift();
+        }
+    }
+}
+
 TEST_F(Lenses, ChangedSettingsHoldEvenInTheMiddleOfAPress)
 {
     start("board_style flat_zoom");
@@ -414,6 +432,8 @@ TEST_F(Lenses, ChangedSettingsHoldEvenInTheMiddleOfAPress)
     EXPECT_TRUE(shows(flat_zoom(place, 3.0)));
     change_to("board_style flat_zoom\nzoom_scale 1.0625");
     EXPECT_TRUE(shows(flat_zoom(place, 1.0625))) << "with the lower edge bare";
+    change_to("board_style flat_zoom\nzoom_scale 0.5");
+    EXPECT_TRUE(shows(flat_zoom(place, 0.5))) << "with the board shrunk";
     change_to("board_style simple");
     EXPECT_TRUE(shows([&](IntPair point) { return plain(point); }));
     lift();

@@ -65,15 +65,26 @@ TEST(HostileRepeat, DoesNotFlood)
     }
 }
 
-TEST(Exceptions, LeaveNeitherTheKeyRepeatNorTheWindowProcedure)
+struct Exceptions : testing::TestWithParam<std::string>, Handheld { };
+
+TEST_P(Exceptions, LeaveNeitherTheKeyRepeatNorTheWindowProcedureNorTheMagnifier)
 {
-    Handheld handheld;
-    handheld.start();
-    handheld.panel.out_of_memory = true;
-    EXPECT_NO_THROW(handheld.hold(handheld.centre_of(u"backspace"), 1300));
-    handheld.panel.out_of_memory = false;
-    EXPECT_EQ(handheld.type(u"backspace q"), "<back>q");
+    start("board_style " + GetParam());
+    const std::vector<Pixel> idle = screen.pixels();
+    panel.out_of_memory = true;
+    // Backspace fails while it repeats; space fails as the stylus goes up, with the magnifier shown.
+    EXPECT_NO_THROW(hold(centre_of(u"backspace"), 1300));
+    EXPECT_NO_THROW(hold(centre_of(u"space"), FULL_ZOOM));
+    EXPECT_FALSE(magnifier_visible());
+    screen.advance(200);
+    EXPECT_TRUE(screen.pixels() == idle) << "something is still painted";
+
+    panel.out_of_memory = false;
+    EXPECT_EQ(type(u"backspace q"), "<back>q");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , Exceptions, testing::ValuesIn(STYLES), [](const auto& info) { return info.param; });
 
 // Two input methods take turns in one panel.
 class Storm : public testing::TestWithParam<unsigned>, public Handheld {

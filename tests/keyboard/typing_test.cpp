@@ -2,7 +2,6 @@
 #include "keyboard/handheld.h"
 #include "platform/utf8.h"
 #include "skin/properties.h"
-#include "support/wait_until.h"
 
 namespace tarvesk::test {
 
@@ -174,15 +173,14 @@ TEST_F(Typing, ALayoutThatCannotBeShownIsNotTypedFrom)
 
 TEST_F(Typing, TheSettingsKeyStartsTheProgramWhoseChangesHoldFromTheNextPress)
 {
-    device.write_bytes(PRODUCT / "Cogwell.exe", "#!/bin/sh\n: > \"$0.ran\"\n");
-    permissions(device.folder() / PRODUCT / "Cogwell.exe", std::filesystem::perms::owner_all);
+    install_settings_program();
     EXPECT_FALSE(shows_settings(SETTINGS_KEY));
     type(u"extra");
     EXPECT_TRUE(shows_settings(SETTINGS_KEY));
 
     tap(centre_of(SETTINGS_KEY));
     EXPECT_EQ(typed(), "");
-    EXPECT_TRUE(wait_until([&] { return device.exists(PRODUCT / "Cogwell.exe.ran"); }));
+    EXPECT_EQ(settings_program_start(), "0");
 
     write_settings("board_style flat_zoom\nsettings_id 7");
     enable_layouts({ u"german" });

@@ -221,6 +221,29 @@ TEST_F(ListInput, ResistsBeingPulledPastAnEndAndSpringsBack)
     }
 }
 
+TEST_F(ListInput, PulledPastItsTopATapHitsWhatIsDrawn)
+{
+    show_list(5);
+    press({ 10, 100 });
+    move({ 10, 150 }, 30);
+    // Half as far, beyond the top.
+    move({ 10, 151 }, 30);
+    release({ 10, 151 });
+    ASSERT_DOUBLE_EQ(list->offset(), 50.5);
+
+    // Each entry ends in a row of black.
+    draw();
+    int first_drawn = 0;
+    while (pixel(10, first_drawn) == WHITE)
+        ++first_drawn;
+    const int last_of_entry_0 = first_drawn + 39;
+    ASSERT_EQ(pixel(10, last_of_entry_0), BLACK);
+    ASSERT_EQ(pixel(10, last_of_entry_0 + 1), BLUE);
+    for (const int y : { first_drawn - 1, first_drawn, last_of_entry_0, last_of_entry_0 + 1 })
+        tap({ 10, y });
+    EXPECT_THAT(reports, ElementsAre("activated 0", "activated 0", "activated 1"));
+}
+
 TEST_F(ListInput, AFlingPastAnEndComesToRestOnTheBorder)
 {
     show_list(15, u"Bordered");

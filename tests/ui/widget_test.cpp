@@ -1,4 +1,5 @@
 #include "graphics/transition.h"
+#include "platform/utf8.h"
 #include "skin/properties.h"
 #include "support/fixture_skin.h"
 #include "ui/root_widget.h"
@@ -66,12 +67,27 @@ struct Swatch final : Widget {
     int paints = 0;
 };
 
+// Listens to itself, as a widget may that wants to hear of its own size.
+struct SelfListener final : Widget, WidgetListener {
+    explicit SelfListener(Widget& parent)
+        : Widget(parent)
+    {
+        set_listener(this);
+    }
+};
+
 struct WidgetTree : testing::Test {
     WidgetTree()
     {
         register_node_type(u"swatch", [](Widget& parent) -> Widget& { return parent.make_child<Swatch>(); });
+        register_node_type(
+            u"self_listener", [](Widget& parent) -> Widget& { return parent.make_child<SelfListener>(); });
     }
-    ~WidgetTree() override { unregister_node_type(u"swatch"); }
+    ~WidgetTree() override
+    {
+        unregister_node_type(u"self_listener");
+        unregister_node_type(u"swatch");
+    }
 
     void build(const std::string& source)
     {
@@ -261,6 +277,26 @@ Bad: {children: [{type: node, id: kept}, {type: node, children: [{type: Node}]}]
     EXPECT_THROW(root.reload(skin, u"Bad"), nodrex::NodeNotRegistered);
     ASSERT_EQ(root.children().size(), 1U);
     EXPECT_EQ(root.children()[0]->id(), u"kept");
+}
+
+// A button alone shows and hides its state children, and a progress alone sizes its line.
+TEST_F(WidgetTree, ButtonsAndProgressesTakeTheirPartsFromWhoeverListenedToThem)
+{
+    build(R"(
+Root:
+  children:
+    - type: button
+      children:
+        - {type: self_listener, id: "#normal"}
+        - {type: node, children: [{type: self_listener, id: "#pressed"}]}
+        - {type: self_listener, id: "#disabled"}
+        - {type: self_listener, id: other}
+    - {type: progress, children: [{type: self_listener, id: "#line"}, {type: self_listener, id: spare}]}
+)");
+    for (const std::u16string_view id : { u"#normal", u"#pressed", u"#disabled", u"#line" })
+        EXPECT_EQ(root.find(id)->listener(), nullptr) << platform::to_utf8(id);
+    for (const std::u16string_view id : { u"other", u"spare" })
+        EXPECT_NE(root.find(id)->listener(), nullptr) << platform::to_utf8(id);
 }
 
 TEST_F(WidgetTree, StatesReachDescendantsButKeepTheirOwn)

@@ -71,8 +71,10 @@ ZoomSettings::ZoomSettings()
 bool ZoomSettings::load()
 {
     const KeyValueFile file(install_path(SETTINGS_FILE));
+    // A file without the style keeps this object's, which the user may just have chosen.
     std::u16string style_name = board_style_name();
     bool complete = true;
+    // Each key on its own, so that one bad line does not cost the good ones after it.
     for_each_value(*this, style_name, [&](std::u16string_view key, auto& field) {
         // A parser may store something before it fails.
         auto value = field;

@@ -5,8 +5,10 @@
 #include <png.h>
 
 #include <array>
+#include <climits>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace tarvesk::test {
 
@@ -84,10 +86,33 @@ void XUser::hit_key(XId keysym)
 
 XId XUser::visible_window(std::string_view title) const
 {
-    return find_below(DefaultRootWindow(display), title);
+    return find_below(DefaultRootWindow(display), title, true);
 }
 
-XId XUser::find_below(XId parent, std::string_view title) const
+XId XUser::visible_window_titled(std::string_view title_prefix) const
+{
+    return find_below(DefaultRootWindow(display), title_prefix, false);
+}
+
+std::string XUser::title_of(XId window) const
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* bytes = nullptr;
+    const Atom name = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    if (XGetWindowProperty(
+            display, window, name, 0, LONG_MAX / 4, False, utf8, &type, &format, &count, &remaining, &bytes)
+        != Success)
+        return {};
+    const XData<unsigned char> owner(bytes, XFree);
+    return type == utf8 && format == 8 ? std::string(reinterpret_cast<const char*>(bytes), count)
+                                       : std::string();
+}
+
+XId XUser::find_below(XId parent, std::string_view title, bool whole_title) const
 {
     Window unused = None;
     Window* first_child = nullptr;
@@ -100,9 +125,10 @@ XId XUser::find_below(XId parent, std::string_view title) const
         XTextProperty name {};
         XGetWMName(display, children[i], &name);
         const XData<char> text(reinterpret_cast<char*>(name.value), XFree);
-        if (text && title == text.get())
+        const std::string_view shown = text ? text.get() : "";
+        if (text && (whole_title ? shown == title : shown.starts_with(title)))
             return children[i];
-        if (const XId found = find_below(children[i], title))
+        if (const XId found = find_below(children[i], title, whole_title))
             return found;
     }
     return None;

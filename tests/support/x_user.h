@@ -34,6 +34,10 @@ public:
 
     // 0 unless a window of that title is on the screen.
     XId visible_window(std::string_view title) const;
+    XId visible_window_titled(std::string_view title_prefix) const;
+
+    // The title in UTF-8, as the program gave it to window managers.
+    std::string title_of(XId window) const;
     bool is_visible(XId window) const;
     RECT rect_of(XId window) const;
     void place(XId window, const RECT& rect);
@@ -54,7 +58,7 @@ public:
     void save_screenshot(const std::filesystem::path& png_file) const;
 
 private:
-    XId find_below(XId parent, std::string_view title) const;
+    XId find_below(XId parent, std::string_view title, bool whole_title) const;
     std::vector<std::uint32_t> colors(const RECT& area) const;
     void queue_move(POINT point);
     void queue_press(POINT point);

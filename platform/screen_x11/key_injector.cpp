@@ -16,6 +16,16 @@ namespace {
 // How long a client is given to look up a key before the keycode may change its meaning.
 constexpr std::chrono::milliseconds LOOK_UP_TIME { 250 };
 
+// How long clients are given to take in a keycode's new meaning before it is used. Some translate keys by
+// a keymap that another of their connections keeps, and so may meet the key before the news; a millisecond
+// was seen to be enough even with every core busy, and this leaves room.
+constexpr std::chrono::milliseconds SETTLING_TIME { 10 };
+
+// How long an ending injector still tries to send what waits.
+constexpr std::chrono::seconds LAST_SENDING_TIME { 2 };
+
+constexpr unsigned XKB_EVENTS = XkbNewKeyboardNotifyMask | XkbMapNotifyMask | XkbStateNotifyMask;
+
 // NoSymbol for the control characters that have no key.
 KeySym keysym_of_character(char32_t character)
 {
@@ -43,9 +53,18 @@ bool supports_xtest(Display* display)
     return XTestQueryExtension(display, &unused, &unused, &unused, &unused);
 }
 
-void fake_key(Display* display, KeyCode code, bool down)
+// -1 when the server lacks the keyboard extension.
+int xkb_event_base_of(Display* display)
 {
-    XTestFakeKeyEvent(display, code, down, CurrentTime);
+    int opcode = 0;
+    int event_base = 0;
+    int error_base = 0;
+    int major = XkbMajorVersion;
+    int minor = XkbMinorVersion;
+    if (!XkbQueryExtension(display, &opcode, &event_base, &error_base, &major, &minor))
+        return -1;
+    XkbSelectEvents(display, XkbUseCoreKbd, XKB_EVENTS, XKB_EVENTS);
+    return event_base;
 }
 
 }
@@ -53,109 +72,213 @@ void fake_key(Display* display, KeyCode code, bool down)
 KeyInjector::KeyInjector(Display* display)
     : display(display)
     , has_xtest(supports_xtest(display))
+    , xkb_event_base(has_xtest ? xkb_event_base_of(display) : -1)
 {
 }
 
 KeyInjector::~KeyInjector()
 {
+    const Clock::time_point deadline = Clock::now() + LAST_SENDING_TIME;
+    while (resumption && *resumption < deadline) {
+        std::this_thread::sleep_until(*resumption);
+        resume();
+    }
     while (!keys_down.empty())
         release(keys_down.begin()->first);
     give_keycodes_back();
+    if (xkb_event_base >= 0)
+        XkbSelectEvents(display, XkbUseCoreKbd, XKB_EVENTS, 0);
     XSync(display, False);
 }
 
 void KeyInjector::send_key(BYTE virtual_key, bool down)
 {
-    if (down)
-        press(virtual_key);
-    else
-        release(virtual_key);
-    XFlush(display);
+    enqueue({ down ? Action::Kind::Press : Action::Kind::Release, virtual_key });
 }
 
 void KeyInjector::send_character(char16_t character)
 {
     const char16_t high = std::exchange(high_surrogate, 0);
     if (!is_surrogate(character))
-        type(keysym_of_character(character));
+        enqueue({ Action::Kind::Type, 0, keysym_of_character(character) });
     else if (!is_low_surrogate(character))
         high_surrogate = character;
     else if (high != 0)
-        type(keysym_of_character(combine_surrogates(high, character)));
+        enqueue({ Action::Kind::Type, 0, keysym_of_character(combine_surrogates(high, character)) });
+}
+
+bool KeyInjector::on_event(const XEvent& event)
+{
+    if (xkb_event_base < 0 || event.type != xkb_event_base)
+        return false;
+    const auto& news = reinterpret_cast<const XkbEvent&>(event);
+    switch (news.any.xkb_type) {
+    case XkbStateNotify:
+        if (keymap)
+            keymap->set_state(Keymap::state_of(news.state.mods, news.state.group));
+        break;
+    case XkbMapNotify:
+        // What this injector lent comes back as news that its own copy already holds.
+        if (news.map.changed == XkbKeySymsMask && news.map.num_key_syms == 1
+            && own_changes.erase(news.map.first_key_sym) > 0)
+            break;
+        keymap_stale = true;
+        break;
+    default:
+        keymap_stale = true;
+        break;
+    }
+    return true;
+}
+
+void KeyInjector::resume()
+{
+    if (resumption && Clock::now() < *resumption)
+        return;
+    resumption.reset();
+    // News that has come in since the caller last looked is taken at once, without a round trip.
+    for (XEvent event; xkb_event_base >= 0 && XCheckTypedEvent(display, xkb_event_base, &event);)
+        on_event(event);
+    while (!waiting.empty()) {
+        resumption = perform(waiting.front());
+        if (resumption)
+            break;
+        waiting.pop_front();
+    }
     XFlush(display);
 }
 
-// The map is read for every key, which takes a small part of a millisecond and cannot miss a change.
-std::optional<Keymap> KeyInjector::read_keymap() const
+std::optional<KeyInjector::Clock::time_point> KeyInjector::next_resumption() const
 {
-    return has_xtest ? Keymap::read(display) : std::nullopt;
+    return resumption;
 }
 
-void KeyInjector::press(BYTE virtual_key)
+void KeyInjector::enqueue(Action action)
+{
+    if (!has_xtest)
+        return;
+    waiting.push_back(action);
+    if (!resumption)
+        resume();
+}
+
+// The whole map is read again only after news of a change that this injector did not make.
+Keymap* KeyInjector::current_keymap()
+{
+    if (!keymap || keymap_stale) {
+        keymap = Keymap::read(display);
+        keymap_stale = xkb_event_base < 0;
+        state_stale = false;
+        own_changes.clear();
+    } else if (state_stale) {
+        if (const std::optional<unsigned> state = Keymap::read_state(display))
+            keymap->set_state(*state);
+        state_stale = xkb_event_base < 0;
+    }
+    return keymap ? &*keymap : nullptr;
+}
+
+std::optional<KeyInjector::Clock::time_point> KeyInjector::perform(const Action& action)
+{
+    switch (action.kind) {
+    case Action::Kind::Press:
+        return press(action.virtual_key);
+    case Action::Kind::Release:
+        release(action.virtual_key);
+        return std::nullopt;
+    case Action::Kind::Type:
+        return type(action.symbol);
+    }
+    return std::nullopt;
+}
+
+std::optional<KeyInjector::Clock::time_point> KeyInjector::press(BYTE virtual_key)
 {
     const KeySym symbol = keysym_of(virtual_key);
-    std::optional<Keymap> keymap = read_keymap();
-    if (symbol == NoSymbol || !keymap)
-        return;
+    Keymap* map = current_keymap();
+    if (symbol == NoSymbol || !map)
+        return std::nullopt;
 
-    std::optional<KeyCode> code = keymap->key_labelled(symbol);
+    std::optional<KeyCode> code = map->key_labelled(symbol);
     if (!code) {
         // Adding Shift would make another combination of it.
-        const KeySym shown = keymap->shift_in_effect() ? capital_of(symbol) : symbol;
-        const std::optional<Keymap::Stroke> stroke = find_or_borrow(*keymap, shown, false);
-        if (!stroke)
-            return;
-        code = stroke->code;
+        const KeySym shown = map->shift_in_effect() ? capital_of(symbol) : symbol;
+        const Found found = find_or_borrow(*map, shown, false);
+        if (!found.stroke)
+            return found.wait_until;
+        code = found.stroke->code;
     }
     release(virtual_key);
     keys_down[virtual_key] = *code;
-    fake_key(display, *code, true);
+    fake_key(*code, true, true);
+    return std::nullopt;
 }
 
 void KeyInjector::release(BYTE virtual_key)
 {
     if (const auto key = keys_down.extract(virtual_key))
-        fake_key(display, key.mapped(), false);
+        fake_key(key.mapped(), false, true);
 }
 
-void KeyInjector::type(KeySym symbol)
+std::optional<KeyInjector::Clock::time_point> KeyInjector::type(KeySym symbol)
 {
-    std::optional<Keymap> keymap = read_keymap();
-    if (symbol == NoSymbol || !keymap)
-        return;
-    const std::optional<KeyCode> shift = keymap->key_labelled(XK_Shift_L);
-    const std::optional<Keymap::Stroke> stroke = find_or_borrow(*keymap, symbol, shift.has_value());
-    if (!stroke)
-        return;
+    Keymap* map = current_keymap();
+    if (symbol == NoSymbol || !map)
+        return std::nullopt;
+    const std::optional<KeyCode> shift = map->key_labelled(XK_Shift_L);
+    const Found found = find_or_borrow(*map, symbol, shift.has_value());
+    if (!found.stroke)
+        return found.wait_until;
 
-    const bool add_shift = shift && stroke->add_shift;
+    const bool add_shift = shift && found.stroke->add_shift;
     if (add_shift)
-        fake_key(display, *shift, true);
-    fake_key(display, stroke->code, true);
-    fake_key(display, stroke->code, false);
+        fake_key(*shift, true, false);
+    fake_key(found.stroke->code, true, false);
+    fake_key(found.stroke->code, false, false);
     if (add_shift)
-        fake_key(display, *shift, false);
+        fake_key(*shift, false, false);
+    return std::nullopt;
 }
 
-std::optional<Keymap::Stroke> KeyInjector::find_or_borrow(Keymap& keymap, KeySym symbol, bool may_add_shift)
+KeyInjector::Found KeyInjector::find_or_borrow(Keymap& map, KeySym symbol, bool may_add_shift)
 {
     const auto used_at = [&](Keymap::Stroke stroke) -> Clock::time_point& {
-        return last_use[{ stroke.code, keymap.level_of(stroke) }];
+        return last_use[{ stroke.code, map.level_of(stroke) }];
     };
 
-    std::optional<Keymap::Stroke> stroke = keymap.stroke_for(symbol, may_add_shift);
+    std::optional<Keymap::Stroke> stroke = map.stroke_for(symbol, may_add_shift);
     if (!stroke) {
-        const std::vector<Keymap::Stroke> candidates = keymap.lendable_strokes(may_add_shift);
+        const std::vector<Keymap::Stroke> candidates = map.lendable_strokes(may_add_shift);
         if (candidates.empty())
-            return std::nullopt;
+            return {};
         stroke = *std::min_element(candidates.begin(), candidates.end(),
             [&](Keymap::Stroke a, Keymap::Stroke b) { return used_at(a) < used_at(b); });
-        std::this_thread::sleep_until(used_at(*stroke) + LOOK_UP_TIME);
-        keymap.lend(*stroke, symbol);
+        const Clock::time_point free_at = used_at(*stroke) + LOOK_UP_TIME;
+        if (Clock::now() < free_at)
+            return { std::nullopt, free_at };
+        map.lend(*stroke, symbol);
+        own_changes.insert(stroke->code);
+        // The moment counts from when the server has taken the change and told the clients.
+        XSync(display, False);
+        settled_at[stroke->code] = Clock::now() + SETTLING_TIME;
     }
-    if (keymap.is_borrowed(stroke->code))
+    if (const auto settling = settled_at.find(stroke->code); settling != settled_at.end()) {
+        if (Clock::now() < settling->second)
+            return { std::nullopt, settling->second };
+        settled_at.erase(settling);
+    }
+    if (map.is_borrowed(stroke->code))
         used_at(*stroke) = Clock::now();
-    return stroke;
+    return { stroke, std::nullopt };
+}
+
+// A modifier that a caller holds changes the server's state, and the news of it comes later. The Shift
+// around a stroke leaves the state as it was.
+void KeyInjector::fake_key(KeyCode code, bool down, bool held)
+{
+    XTestFakeKeyEvent(display, code, down, CurrentTime);
+    if (held && keymap && keymap->is_modifier(code))
+        state_stale = true;
 }
 
 void KeyInjector::give_keycodes_back()
@@ -165,8 +288,8 @@ void KeyInjector::give_keycodes_back()
     XFlush(display);
     for (const auto& entry : last_use)
         std::this_thread::sleep_until(entry.second + LOOK_UP_TIME);
-    if (std::optional<Keymap> keymap = read_keymap())
-        keymap->return_borrowed_keys();
+    if (std::optional<Keymap> map = Keymap::read(display))
+        map->return_borrowed_keys();
 }
 
 }

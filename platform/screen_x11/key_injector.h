@@ -1,51 +1,89 @@
 // Types into the focused X window through XTest, whatever the server's keymap, group and Caps Lock.
 //
-// A symbol that no key gives is put on an unused keycode and left there: clients look a keycode up when
-// they get round to its event, so a binding that was undone at once would be gone by then. When the
-// unused keycodes run out, the binding that has rested longest gives way.
+// The keymap and the modifier state are read once and then followed through the keyboard extension's
+// events, so that a key costs no round trip to the server. A symbol that no key gives is put on an unused
+// keycode and left there: clients look a keycode up when they get round to its event, so a binding that was
+// undone at once would be gone by then. When the unused keycodes run out, the binding that has rested
+// longest gives way, once it has rested long enough. Until then the keys wait in order, and the caller's
+// thread goes on.
 #pragma once
 
 #include "platform/types.h"
 #include "screen_x11/keymap.h"
 
 #include <chrono>
+#include <deque>
 #include <map>
+#include <optional>
+#include <set>
 #include <utility>
 
 namespace platform {
 
 class KeyInjector {
 public:
+    using Clock = std::chrono::steady_clock;
+
     // The display must outlive the injector. On a server without XTest nothing is sent.
     explicit KeyInjector(Display* display);
 
-    // Releases the keys that are still down and gives the borrowed keycodes back.
+    // Sends what still waits, releases the keys that are still down and gives the borrowed keycodes back.
     ~KeyInjector();
     KeyInjector(const KeyInjector&) = delete;
     KeyInjector& operator=(const KeyInjector&) = delete;
 
-    // Both have flushed the connection when they return. Reading the keymap may move events from the
-    // connection into the display's queue.
+    // Both send at once, unless earlier keys still wait; they have flushed the connection when they return.
     void send_key(BYTE virtual_key, bool down);
 
     // A high surrogate waits for the low one that follows it.
     void send_character(char16_t character);
 
-private:
-    using Clock = std::chrono::steady_clock;
+    // Takes the keyboard extension's news of the keymap and the modifiers. False for any other event.
+    bool on_event(const XEvent& event);
 
-    std::optional<Keymap> read_keymap() const;
-    void press(BYTE virtual_key);
+    // Sends the keys whose time has come.
+    void resume();
+
+    // When `resume` has something to send; nothing while no key waits.
+    std::optional<Clock::time_point> next_resumption() const;
+
+private:
+    struct Action {
+        enum class Kind { Press, Release, Type };
+        Kind kind;
+        BYTE virtual_key = 0;
+        KeySym symbol = 0;
+    };
+
+    // A stroke, or the moment before which none can be had.
+    struct Found {
+        std::optional<Keymap::Stroke> stroke;
+        std::optional<Clock::time_point> wait_until;
+    };
+
+    void enqueue(Action action);
+    Keymap* current_keymap();
+    std::optional<Clock::time_point> perform(const Action& action);
+    std::optional<Clock::time_point> press(BYTE virtual_key);
     void release(BYTE virtual_key);
-    void type(KeySym symbol);
-    std::optional<Keymap::Stroke> find_or_borrow(Keymap& keymap, KeySym symbol, bool may_add_shift);
+    std::optional<Clock::time_point> type(KeySym symbol);
+    Found find_or_borrow(Keymap& keymap, KeySym symbol, bool may_add_shift);
+    void fake_key(KeyCode code, bool down, bool held);
     void give_keycodes_back();
 
     Display* display;
     bool has_xtest;
+    int xkb_event_base = -1;
+    std::optional<Keymap> keymap;
+    bool keymap_stale = true;
+    bool state_stale = true;
+    std::set<KeyCode> own_changes; // Lent keycodes whose news has not come back yet.
+    std::deque<Action> waiting;
+    std::optional<Clock::time_point> resumption;
     char16_t high_surrogate = 0;
     std::map<BYTE, KeyCode> keys_down;
     std::map<std::pair<KeyCode, int>, Clock::time_point> last_use; // By borrowed keycode and level.
+    std::map<KeyCode, Clock::time_point> settled_at; // Lent keycodes that must not be used yet.
 };
 
 }

@@ -28,13 +28,21 @@ std::optional<Keymap> Keymap::read(Display* display)
     // key that is not down makes XTest's keyboard that one, and reaches no client.
     XTestFakeKeyEvent(display, NO_KEY, False, CurrentTime);
 
-    XkbStateRec state {};
-    if (XkbGetState(display, XkbUseCoreKbd, &state) != Success)
+    const std::optional<unsigned> state = read_state(display);
+    if (!state)
         return std::nullopt;
     XkbDescPtr description = XkbGetMap(display, XkbAllClientInfoMask, XkbUseCoreKbd);
     if (!description)
         return std::nullopt;
-    return Keymap(display, description, XkbBuildCoreState(state.mods, state.group));
+    return Keymap(display, description, *state);
+}
+
+std::optional<unsigned> Keymap::read_state(Display* display)
+{
+    XkbStateRec state {};
+    if (XkbGetState(display, XkbUseCoreKbd, &state) != Success)
+        return std::nullopt;
+    return state_of(state.mods, state.group);
 }
 
 Keymap::Keymap(Display* display, XkbDescPtr description, unsigned state)

@@ -24,6 +24,14 @@ public:
     // Reads the map that applies to keys sent through XTest. Empty when the server lacks XKB.
     static std::optional<Keymap> read(Display* display);
 
+    // The modifiers and the group as the server has them now, as a key event carries them.
+    static std::optional<unsigned> read_state(Display* display);
+    static unsigned state_of(unsigned modifiers, unsigned group)
+    {
+        return XkbBuildCoreState(modifiers, group);
+    }
+    void set_state(unsigned new_state) { state = new_state; }
+
     // The server's own key that shows the symbol in the active group when no modifier is in effect.
     std::optional<KeyCode> key_labelled(KeySym symbol) const;
 
@@ -34,6 +42,7 @@ public:
     std::vector<Stroke> lendable_strokes(bool may_add_shift) const;
 
     bool is_borrowed(KeyCode code) const;
+    bool is_modifier(KeyCode code) const { return description->map->modmap[code] != 0; }
     bool shift_in_effect() const { return (state & ShiftMask) != 0; }
 
     // Which of its two symbols the stroke picks on a borrowed keycode.

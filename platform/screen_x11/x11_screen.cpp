@@ -70,13 +70,22 @@ void X11Screen::report_events()
         XNextEvent(connection.display(), &event);
         on_event(event);
     }
+    if (injector_)
+        injector_->resume();
     if (termination_requested || connection.is_lost())
         report_termination();
 }
 
-void X11Screen::wait(std::optional<DWORD> milliseconds)
+// Keys that wait for a keycode are sent in time, whatever else the loop waits for.
+void X11Screen::wait(std::optional<DWORD> limit)
 {
-    connection.wait(std::optional<std::chrono::milliseconds>(milliseconds));
+    using std::chrono::milliseconds;
+    std::optional<milliseconds> wait_for(limit);
+    if (const auto resumption = injector_ ? injector_->next_resumption() : std::nullopt) {
+        const auto until_then = std::chrono::ceil<milliseconds>(*resumption - KeyInjector::Clock::now());
+        wait_for = std::max(milliseconds(0), wait_for ? std::min(*wait_for, until_then) : until_then);
+    }
+    connection.wait(wait_for);
 }
 
 void X11Screen::send_key(BYTE virtual_key, bool down)
@@ -100,6 +109,8 @@ KeyInjector* X11Screen::injector()
 
 void X11Screen::on_event(XEvent& event)
 {
+    if (injector_ && injector_->on_event(event))
+        return;
     if (event.type == MappingNotify)
         XRefreshKeyboardMapping(&event.xmapping);
     else if (event.type == FocusIn || event.type == FocusOut)

@@ -20,7 +20,7 @@ public:
     std::unique_ptr<Frame> create_frame(const FrameDescription& description) override;
     void read(const RECT& area, std::uint16_t* pixels, std::ptrdiff_t stride) override;
     void report_events() override;
-    void wait(std::optional<DWORD> milliseconds) override;
+    void wait(std::optional<DWORD> limit) override;
     void wake() override { connection.wake(); }
     void send_key(BYTE virtual_key, bool down) override;
     void send_character(char16_t character) override;

@@ -1,26 +1,165 @@
 #include "platform/keys.h"
 #include "platform/utf8.h"
+#include "support/child_process.h"
+#include "support/line_receiver.h"
 #include "support/x_server.h"
-#include "support/x_terminal.h"
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
 #include <random>
+#include <thread>
 
 // Xlib's macros would break GoogleTest's headers.
 #include "screen_x11/key_injector.h"
 #include "screen_x11/virtual_keys.h"
 
+#include <X11/XKBlib.h>
+#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 namespace platform {
 namespace {
 
 using namespace tarvesk::test;
+using namespace std::chrono_literals;
 
 // Far more characters outside any one keymap than there are unused keycodes.
 constexpr std::u16string_view ALPHABET = u"абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"
                                          u"abcmqwyzABCMQWYZ 1@#<>(^~`éÉüß€";
+
+// Russian with capitals: more symbols than the unused keycodes of the server's keymap hold.
+constexpr std::u16string_view RUSSIAN = u"абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ";
+
+constexpr std::chrono::milliseconds HUMAN_PACE(250);
+constexpr std::chrono::milliseconds FIFTY_A_SECOND(20);
+
+std::u16string random_text(std::u16string_view alphabet, std::size_t length, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::u16string text(length, u' ');
+    for (char16_t& character : text)
+        character = alphabet[random() % alphabet.size()];
+    return text;
+}
+
+// The injector on a thread and a connection of its own, which waits on the server and the clock as the
+// panel's message loop does. It ends when the object does, and its end sends what still waits.
+class Typist {
+public:
+    Typist()
+        : thread([this] { run(); })
+    {
+    }
+
+    ~Typist()
+    {
+        order(nullptr);
+        thread.join();
+        close(wake_descriptor);
+    }
+    Typist(const Typist&) = delete;
+    Typist& operator=(const Typist&) = delete;
+
+    void send_character(char16_t character)
+    {
+        order([character](KeyInjector& injector) { injector.send_character(character); });
+    }
+
+    void send_key(BYTE virtual_key, bool down)
+    {
+        order([virtual_key, down](KeyInjector& injector) { injector.send_key(virtual_key, down); });
+    }
+
+    void hit(BYTE virtual_key)
+    {
+        send_key(virtual_key, true);
+        send_key(virtual_key, false);
+    }
+
+    void type(std::u16string_view text, std::chrono::milliseconds pace)
+    {
+        for (const char16_t character : text) {
+            send_character(character);
+            std::this_thread::sleep_for(pace);
+        }
+    }
+
+private:
+    using Order = std::function<void(KeyInjector&)>;
+
+    // An empty order ends the thread.
+    void order(Order next)
+    {
+        const std::scoped_lock hold(lock);
+        orders.push_back(std::move(next));
+        eventfd_write(wake_descriptor, 1);
+    }
+
+    void run()
+    {
+        Display* display = XOpenDisplay(nullptr);
+        if (!display)
+            return;
+        {
+            KeyInjector injector(display);
+            for (;;) {
+                while (XPending(display) > 0) {
+                    XEvent event;
+                    XNextEvent(display, &event);
+                    injector.on_event(event);
+                }
+                if (!carry_out_orders(injector))
+                    break;
+                injector.resume();
+                wait(display, injector.next_resumption());
+            }
+        }
+        XCloseDisplay(display);
+    }
+
+    bool carry_out_orders(KeyInjector& injector)
+    {
+        std::deque<Order> taken;
+        {
+            const std::scoped_lock hold(lock);
+            taken.swap(orders);
+        }
+        for (const Order& next : taken) {
+            if (!next)
+                return false;
+            next(injector);
+        }
+        return true;
+    }
+
+    void wait(Display* display, std::optional<KeyInjector::Clock::time_point> resumption) const
+    {
+        int timeout = -1;
+        if (resumption) {
+            const auto left =
+                std::chrono::ceil<std::chrono::milliseconds>(*resumption - KeyInjector::Clock::now());
+            timeout = static_cast<int>(std::max<std::int64_t>(left.count(), 0));
+        }
+        pollfd sources[] = { { ConnectionNumber(display), POLLIN, 0 }, { wake_descriptor, POLLIN, 0 } };
+        poll(sources, std::size(sources), timeout);
+        eventfd_t wakes = 0;
+        if (sources[1].revents & POLLIN)
+            eventfd_read(wake_descriptor, &wakes);
+    }
+
+    int wake_descriptor = eventfd(0, EFD_NONBLOCK);
+    std::mutex lock;
+    std::deque<Order> orders;
+    std::thread thread;
+};
 
 class KeyInjectorTest : public testing::Test {
 protected:
@@ -29,33 +168,18 @@ protected:
         ASSERT_EQ(ChildProcess({ "setxkbmap", "-layout", layout }).wait(), 0);
     }
 
-    void type(std::u16string_view text)
+    // Waiting for each line keeps a starved program from falling behind by more keys than can stay bound.
+    void expect_line_arrives(const std::u16string& text, std::chrono::milliseconds pace = FIFTY_A_SECOND)
     {
-        constexpr std::chrono::milliseconds FIFTY_A_SECOND(20);
-        for (const char16_t character : text) {
-            injector->send_character(character);
-            std::this_thread::sleep_for(FIFTY_A_SECOND);
-        }
-    }
-
-    // Waiting for each line keeps a starved terminal from falling behind by more keys than can stay bound.
-    void expect_line_arrives(const std::u16string& text)
-    {
-        type(text + u'\n');
-        EXPECT_EQ(terminal.next_line(), to_utf8(text));
-    }
-
-    void hit(BYTE virtual_key)
-    {
-        injector->send_key(virtual_key, true);
-        injector->send_key(virtual_key, false);
+        typist->type(text + u'\n', pace);
+        EXPECT_EQ(receiver->next_line(), to_utf8(text));
     }
 
     TestDevice device;
-    XServer server;
+    XServer server { 640, 480 };
     XUser user;
-    XTerminal terminal { user, device };
-    std::optional<KeyInjector> injector { user.connection() };
+    std::unique_ptr<LineReceiver> receiver = start_receiver(Receiver::Terminal, user, device);
+    std::optional<Typist> typist { std::in_place };
 };
 
 struct Keyboard {
@@ -72,25 +196,21 @@ protected:
         load_keymap(GetParam().layout);
         XkbLockGroup(user.connection(), XkbUseCoreKbd, GetParam().group);
         XkbLockModifiers(user.connection(), XkbUseCoreKbd, LockMask, GetParam().locks);
+        XSync(user.connection(), False);
     }
 };
 
 TEST_P(AnyKeyboardTest, FourHundredCharactersAndAShortcutArrive)
 {
-    std::mt19937 random(1);
-    for (int line = 0; line < 16; ++line) {
-        std::u16string text(25, u' ');
-        for (char16_t& character : text)
-            character = ALPHABET[random() % ALPHABET.size()];
-        expect_line_arrives(text);
-    }
+    for (unsigned line = 0; line < 16; ++line)
+        expect_line_arrives(random_text(ALPHABET, 25, line + 1));
 
-    injector->send_key(VK_CONTROL, true);
-    hit('C');
-    injector->send_key(VK_CONTROL, false);
-    hit(VK_LEFT);
-    hit(VK_RETURN);
-    EXPECT_EQ(terminal.next_line(), "\x03\x1b[D");
+    typist->send_key(VK_CONTROL, true);
+    typist->hit('C');
+    typist->send_key(VK_CONTROL, false);
+    typist->hit(VK_LEFT);
+    typist->hit(VK_RETURN);
+    EXPECT_EQ(receiver->next_line(), "\x03\x1b[D");
 }
 
 INSTANTIATE_TEST_SUITE_P(Keyboards, AnyKeyboardTest,
@@ -98,24 +218,57 @@ INSTANTIATE_TEST_SUITE_P(Keyboards, AnyKeyboardTest,
         Keyboard { "RussianAsSecondGroup", "us,ru", 1, 0 }),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(KeyInjectorTest, NoticesAnotherKeymap)
+// What the injector keeps of the server's keyboard follows whatever anybody else does to it meanwhile.
+TEST_F(KeyInjectorTest, FollowsAnotherKeymapAndTheModifiersOfOtherKeyboards)
 {
     expect_line_arrives(u"yzж\U0001F600");
     load_keymap("de");
     expect_line_arrives(u"yzж");
+    load_keymap("us,ru");
+    expect_line_arrives(u"qЖ");
+
+    Display* other = user.connection();
+    XkbLockGroup(other, XkbUseCoreKbd, 1);
+    XSync(other, False);
+    expect_line_arrives(u"qwЖж");
+    XkbLockModifiers(other, XkbUseCoreKbd, LockMask, LockMask);
+    XSync(other, False);
+    expect_line_arrives(u"aAжЖ");
+    XkbLockModifiers(other, XkbUseCoreKbd, LockMask, 0);
+    XkbLockGroup(other, XkbUseCoreKbd, 0);
+    const KeyCode shift = XKeysymToKeycode(other, XK_Shift_L);
+    XTestFakeKeyEvent(other, shift, True, CurrentTime);
+    XSync(other, False);
+    typist->type(u"aZж", FIFTY_A_SECOND);
+    XTestFakeKeyEvent(other, shift, False, CurrentTime);
+    XSync(other, False);
+    typist->type(u"\n", FIFTY_A_SECOND);
+    EXPECT_EQ(receiver->next_line(), "aZж");
 }
 
 TEST_F(KeyInjectorTest, LeavesTheKeyboardAsItWas)
 {
     const std::vector<XId> keymap = user.keymap();
     expect_line_arrives(u"Ёж");
-    injector->send_key(VK_CONTROL, true);
-    EXPECT_TRUE(user.is_any_key_down());
+    typist->send_key(VK_CONTROL, true);
+    EXPECT_TRUE(wait_until([&] { return user.is_any_key_down(); }));
     EXPECT_NE(user.keymap(), keymap);
 
-    injector.reset();
+    typist.reset();
     EXPECT_FALSE(user.is_any_key_down());
     EXPECT_EQ(user.keymap(), keymap);
+}
+
+// Keys that come faster than keycodes can be lent again wait their turn, and the last of them are sent
+// before the injector ends.
+TEST_F(KeyInjectorTest, KeysThatWaitForAKeycodeKeepTheirOrder)
+{
+    const std::u16string text = random_text(RUSSIAN, 150, 7);
+    typist->type(text, 0ms);
+    typist->hit(VK_BACK);
+    typist->send_character(u'\n');
+    typist.reset();
+    EXPECT_EQ(receiver->next_line(), to_utf8(text.substr(0, text.size() - 1)));
 }
 
 TEST_F(KeyInjectorTest, TakesOverTheKeycodesThatAKilledProcessLeftBound)
@@ -124,11 +277,45 @@ TEST_F(KeyInjectorTest, TakesOverTheKeycodesThatAKilledProcessLeftBound)
     Keymap left_behind = Keymap::read(user.connection()).value();
     for (const Keymap::Stroke stroke : left_behind.lendable_strokes(true))
         left_behind.lend(stroke, XK_Greek_alpha);
+    XSync(user.connection(), False);
 
     expect_line_arrives(u"да");
-    injector.reset();
+    typist.reset();
     EXPECT_EQ(user.keymap(), keymap);
 }
+
+struct Pace {
+    const char* name;
+    std::chrono::milliseconds between_keys;
+};
+
+class ProgramTest : public testing::TestWithParam<std::tuple<Receiver, Pace>> { };
+
+// Every character reaches each of the programs that people type into, at the first use of each and later,
+// at a human pace and in a burst.
+TEST_P(ProgramTest, GetsEveryCharacterOfRussianWithCapitals)
+{
+    const auto [program, pace] = GetParam();
+    TestDevice device;
+    XServer server(640, 480);
+    XUser user;
+    const std::unique_ptr<LineReceiver> receiver = start_receiver(program, user, device, { 640, 200 });
+    Typist typist;
+    const std::size_t length = pace.between_keys >= HUMAN_PACE ? 20 : 100;
+    for (unsigned line = 0; line < 3; ++line) {
+        const std::u16string text = random_text(RUSSIAN, length, line + 11);
+        typist.type(text + u'\n', pace.between_keys);
+        EXPECT_EQ(receiver->next_line(), to_utf8(text));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramTest,
+    testing::Combine(testing::Values(Receiver::Terminal, Receiver::Chromium, Receiver::Firefox,
+                         Receiver::QtLineEdit, Receiver::GtkEntry),
+        testing::Values(Pace { "HumanPace", HUMAN_PACE }, Pace { "FiftyASecond", FIFTY_A_SECOND })),
+    [](const auto& info) {
+        return std::string(name_of(std::get<0>(info.param))) + std::get<1>(info.param).name;
+    });
 
 TEST(VirtualKeysTest, EveryKeyComesBackAsItself)
 {

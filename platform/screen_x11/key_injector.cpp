@@ -53,6 +53,13 @@ bool supports_xtest(Display* display)
     return XTestQueryExtension(display, &unused, &unused, &unused, &unused);
 }
 
+// The news of a change to the symbols of one key, such as lending makes.
+bool is_lending(const XkbMapNotifyEvent& news)
+{
+    constexpr unsigned LENDING_CHANGES = XkbKeySymsMask | XkbKeyActionsMask;
+    return (news.changed & ~LENDING_CHANGES) == 0 && news.num_key_syms == 1;
+}
+
 // -1 when the server lacks the keyboard extension.
 int xkb_event_base_of(Display* display)
 {
@@ -112,6 +119,9 @@ bool KeyInjector::on_event(const XEvent& event)
     if (xkb_event_base < 0 || event.type != xkb_event_base)
         return false;
     const auto& news = reinterpret_cast<const XkbEvent&>(event);
+    // The keyboards behind the core one report their own copies of the same changes.
+    if (keymap && news.any.device != static_cast<unsigned>(keymap->device()))
+        return true;
     switch (news.any.xkb_type) {
     case XkbStateNotify:
         if (keymap)
@@ -119,8 +129,7 @@ bool KeyInjector::on_event(const XEvent& event)
         break;
     case XkbMapNotify:
         // What this injector lent comes back as news that its own copy already holds.
-        if (news.map.changed == XkbKeySymsMask && news.map.num_key_syms == 1
-            && own_changes.erase(news.map.first_key_sym) > 0)
+        if (is_lending(news.map) && own_changes.erase(news.map.first_key_sym) > 0)
             break;
         keymap_stale = true;
         break;

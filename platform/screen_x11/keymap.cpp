@@ -48,6 +48,7 @@ std::optional<unsigned> Keymap::read_state(Display* display)
 Keymap::Keymap(Display* display, XkbDescPtr description, unsigned state)
     : display(display)
     , description(description)
+    , device_(description->device_spec)
     , state(state)
 {
 }

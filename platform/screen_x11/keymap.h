@@ -41,6 +41,9 @@ public:
     // The strokes on unused and borrowed keycodes, which `lend` can give any meaning.
     std::vector<Stroke> lendable_strokes(bool may_add_shift) const;
 
+    // The core keyboard's own number, which its news carries.
+    int device() const { return device_; }
+
     bool is_borrowed(KeyCode code) const;
     bool is_modifier(KeyCode code) const { return description->map->modmap[code] != 0; }
     bool shift_in_effect() const { return (state & ShiftMask) != 0; }
@@ -65,6 +68,7 @@ private:
 
     Display* display;
     std::unique_ptr<XkbDescRec, FreeDescription> description;
+    int device_;
     unsigned state; // The modifiers and the group, as a key event carries them.
 };
 

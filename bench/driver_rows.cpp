@@ -5,6 +5,8 @@
 #include "pixman_image.h"
 #include "rows.h"
 
+#include <cmath>
+
 namespace tarvesk::bench {
 
 namespace {
@@ -69,6 +71,34 @@ Row against_copy(std::string name, Draw draw, double target)
     return { timing(std::move(name), draw), timing("pixman copy", draw_with_pixman), target };
 }
 
+// Pixman has no operator that keeps a share of the destination and leaves keyed and marked pixels alone, so
+// its yardsticks are the nearest that it offers. For our translucency, the source over the target through a
+// constant mask; for our fade, translucent black over the target, which is quicker in pixman than black
+// through a mask. The share is how much of the source or the black covers the target.
+pixman_color_t black(double share)
+{
+    constexpr double OPAQUE = 0xFFFF;
+    return { 0, 0, 0, static_cast<std::uint16_t>(std::lround(share * OPAQUE)) };
+}
+
+auto pixman_blend(double share)
+{
+    return [mask = std::make_shared<const PixmanImage>(black(share))](
+               Surfaces& surfaces) { surfaces.pixman_source.blend_over(surfaces.pixman_target, *mask); };
+}
+
+auto pixman_darken(double share)
+{
+    return [shade = std::make_shared<const PixmanImage>(black(share))](
+               Surfaces& surfaces) { shade->blend_over(surfaces.pixman_target); };
+}
+
+template<typename Draw, typename Yardstick>
+Row against_blending(std::string name, Draw draw, std::string yardstick_name, Yardstick yardstick)
+{
+    return { timing(std::move(name), draw), timing(std::move(yardstick_name), yardstick), 1.0 };
+}
+
 template<typename Op>
 auto blit(Op op)
 {
@@ -92,6 +122,15 @@ const Rows ROWS = {
     against_copy("translucency 3/4", blit(TranslucentOp(192)), 2.5),
     against_copy("fade to 8/16", fade(128), 2.5),
     against_copy("fade to 11/16, the dearest", fade(176), 2.5),
+    against_blending(
+        "translucency 1/4", blit(TranslucentOp(64)), "pixman over, mask 3/4", pixman_blend(0.75)),
+    against_blending(
+        "translucency 1/2", blit(TranslucentOp(128)), "pixman over, mask 1/2", pixman_blend(0.5)),
+    against_blending(
+        "translucency 3/4", blit(TranslucentOp(192)), "pixman over, mask 1/4", pixman_blend(0.25)),
+    against_blending("fade to 8/16", fade(128), "pixman over, black 8/16", pixman_darken(0.5)),
+    against_blending(
+        "fade to 11/16, the dearest", fade(176), "pixman over, black 5/16", pixman_darken(5.0 / 16)),
 };
 
 }

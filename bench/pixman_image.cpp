@@ -9,6 +9,11 @@ PixmanImage::PixmanImage(HalSurface& surface)
 {
 }
 
+PixmanImage::PixmanImage(const pixman_color_t& color)
+    : image(pixman_image_create_solid_fill(&color), pixman_image_unref)
+{
+}
+
 void PixmanImage::magnify(double factor, pixman_filter_t filter)
 {
     const pixman_fixed_t step = pixman_double_to_fixed(1.0 / factor);
@@ -20,8 +25,23 @@ void PixmanImage::magnify(double factor, pixman_filter_t filter)
 
 void PixmanImage::draw_over(PixmanImage& target) const
 {
+    composite(PIXMAN_OP_SRC, nullptr, target);
+}
+
+void PixmanImage::blend_over(PixmanImage& target) const
+{
+    composite(PIXMAN_OP_OVER, nullptr, target);
+}
+
+void PixmanImage::blend_over(PixmanImage& target, const PixmanImage& mask) const
+{
+    composite(PIXMAN_OP_OVER, mask.image.get(), target);
+}
+
+void PixmanImage::composite(pixman_op_t operation, pixman_image_t* mask, PixmanImage& target) const
+{
     pixman_image_t* destination = target.image.get();
-    pixman_image_composite32(PIXMAN_OP_SRC, image.get(), nullptr, destination, 0, 0, 0, 0, 0, 0,
+    pixman_image_composite32(operation, image.get(), mask, destination, 0, 0, 0, 0, 0, 0,
         pixman_image_get_width(destination), pixman_image_get_height(destination));
 }
 

@@ -4,6 +4,7 @@
 #include <X11/extensions/XTest.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -53,25 +54,47 @@ Keymap::Keymap(Display* display, XkbDescPtr description, unsigned state)
 {
 }
 
+void Keymap::set_state(unsigned new_state)
+{
+    if (std::exchange(state, new_state) != new_state)
+        index_.reset();
+}
+
 std::optional<KeyCode> Keymap::key_labelled(KeySym symbol) const
 {
-    const unsigned group_only = XkbBuildCoreState(0, XkbGroupForCoreState(state));
-    for (const Stroke stroke : all_strokes(false)) {
-        KeySym label = NoSymbol;
-        XkbTranslateKeyCode(description.get(), stroke.code, group_only, nullptr, &label);
-        if (label == symbol && !is_borrowed(stroke.code))
-            return stroke.code;
-    }
-    return std::nullopt;
+    const auto& labels = index().labels;
+    const auto found = labels.find(symbol);
+    return found != labels.end() ? std::optional(found->second) : std::nullopt;
 }
 
 std::optional<Keymap::Stroke> Keymap::stroke_for(KeySym symbol, bool may_add_shift) const
 {
-    for (const Stroke stroke : all_strokes(may_add_shift)) {
-        if (symbol_of(stroke) == symbol)
-            return stroke;
+    const Index& strokes = index();
+    if (const auto found = strokes.plain_strokes.find(symbol); found != strokes.plain_strokes.end())
+        return found->second;
+    if (!may_add_shift)
+        return std::nullopt;
+    const auto found = strokes.shifted_strokes.find(symbol);
+    return found != strokes.shifted_strokes.end() ? std::optional(found->second) : std::nullopt;
+}
+
+// The first key in keycode order wins, as a search would find it.
+const Keymap::Index& Keymap::index() const
+{
+    if (index_)
+        return *index_;
+    Index& built = index_.emplace();
+    const unsigned group_only = XkbBuildCoreState(0, XkbGroupForCoreState(state));
+    for (const Stroke stroke : all_strokes(true)) {
+        const KeySym symbol = symbol_of(stroke);
+        if (symbol != NoSymbol)
+            (stroke.add_shift ? built.shifted_strokes : built.plain_strokes).emplace(symbol, stroke);
+        KeySym label = NoSymbol;
+        XkbTranslateKeyCode(description.get(), stroke.code, group_only, nullptr, &label);
+        if (!stroke.add_shift && label != NoSymbol && !is_borrowed(stroke.code))
+            built.labels.emplace(label, stroke.code);
     }
-    return std::nullopt;
+    return built;
 }
 
 std::vector<Keymap::Stroke> Keymap::lendable_strokes(bool may_add_shift) const
@@ -112,6 +135,7 @@ void Keymap::lend(Stroke stroke, KeySym symbol)
         key.width = BORROWED_LEVELS;
     }
     XkbKeySymEntry(description.get(), stroke.code, level_of(stroke), 0) = symbol;
+    index_.reset();
     upload(stroke.code);
 }
 
@@ -124,6 +148,7 @@ void Keymap::return_borrowed_keys()
         key.kt_index[0] = XkbOneLevelIndex;
         key.group_info = 0;
         key.width = 0;
+        index_.reset();
         upload(stroke.code);
     }
 }

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -30,7 +31,7 @@ public:
     {
         return XkbBuildCoreState(modifiers, group);
     }
-    void set_state(unsigned new_state) { state = new_state; }
+    void set_state(unsigned new_state);
 
     // The server's own key that shows the symbol in the active group when no modifier is in effect.
     std::optional<KeyCode> key_labelled(KeySym symbol) const;
@@ -55,12 +56,20 @@ public:
     void return_borrowed_keys();
 
 private:
+    // Which stroke gives each symbol and which key shows it, worked out once for the map and state at hand.
+    struct Index {
+        std::unordered_map<KeySym, Stroke> plain_strokes;
+        std::unordered_map<KeySym, Stroke> shifted_strokes;
+        std::unordered_map<KeySym, KeyCode> labels;
+    };
+
     struct FreeDescription {
         void operator()(XkbDescPtr description) const { XkbFreeKeyboard(description, 0, True); }
     };
 
     Keymap(Display* display, XkbDescPtr description, unsigned state);
 
+    const Index& index() const;
     std::vector<Stroke> all_strokes(bool may_add_shift) const;
     KeySym symbol_of(Stroke stroke) const;
     bool is_unused(KeyCode code) const;
@@ -70,6 +79,7 @@ private:
     std::unique_ptr<XkbDescRec, FreeDescription> description;
     int device_;
     unsigned state; // The modifiers and the group, as a key event carries them.
+    mutable std::optional<Index> index_;
 };
 
 }

@@ -81,7 +81,19 @@ fs::path to_host_path(std::u16string_view device_path)
         else if (component == u".." && !components.empty())
             components.pop_back();
     }
-    fs::path path = device_folder();
+    const fs::path folder = device_folder();
+    // Spelled as the host spells it, the path needs no search, and one look settles that. It is joined as
+    // text, since a path parses itself anew at every join.
+    std::string joined = folder.native();
+    for (const std::u16string_view component : components) {
+        if (!joined.ends_with(fs::path::preferred_separator))
+            joined += fs::path::preferred_separator;
+        joined += to_utf8(component);
+    }
+    std::error_code ignored;
+    if (components.empty() || fs::exists(joined, ignored))
+        return joined;
+    fs::path path = folder;
     for (const std::u16string_view component : components)
         path = find_entry(path, component);
     return path;

@@ -2,6 +2,7 @@
 #include "core/key_value_file.h"
 #include "core/text_file.h"
 #include "core/text_file_stream.h"
+#include "core/watched_key_value_file.h"
 #include "support/test_device.h"
 
 #include <gmock/gmock.h>
@@ -124,6 +125,30 @@ TEST_F(Files, LoadReplacesTheDictionaryOnlyWhenTheFileOpens)
     EXPECT_TRUE(get_value(file, u"two", number));
     EXPECT_FALSE(get_value(file, u"Two", number));
     EXPECT_EQ(number, 2);
+}
+
+// A file written long ago is trusted while its time and size stay; one that may have changed is read again.
+TEST_F(Files, AWatchedFileIsReadAgainWhenItMayHaveChanged)
+{
+    const auto long_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    const auto age = [&] { std::filesystem::last_write_time(device.folder() / "Temp/map", long_ago); };
+    WatchedKeyValueFile watched;
+    const auto value = [&] { return watched.read(u"/Temp/map").get(u"a", u"none"); };
+    EXPECT_EQ(value(), u"none");
+    device.write_bytes("Temp/map", "a 1");
+    EXPECT_EQ(value(), u"1");
+    device.write_bytes("Temp/map", "a 2");
+    EXPECT_EQ(value(), u"2") << "written just now, in the same size";
+
+    age();
+    EXPECT_EQ(value(), u"2");
+    device.write_bytes("Temp/map", "a 3");
+    age();
+    EXPECT_EQ(value(), u"2") << "no sign of a change";
+    device.write_bytes("Temp/map", "a 44");
+    EXPECT_EQ(value(), u"44");
+    std::filesystem::remove(device.folder() / "Temp/map");
+    EXPECT_EQ(value(), u"none");
 }
 
 std::string contents(const Buffer& buffer)

@@ -25,6 +25,22 @@ constexpr DWORD INVALID_SET_FILE_POINTER = 0xFFFFFFFF;
 
 constexpr DWORD MOVEFILE_REPLACE_EXISTING = 1;
 
+struct FILETIME {
+    DWORD dwLowDateTime = 0;
+    DWORD dwHighDateTime = 0;
+};
+
+enum GET_FILEEX_INFO_LEVELS { GetFileExInfoStandard };
+
+struct WIN32_FILE_ATTRIBUTE_DATA {
+    DWORD dwFileAttributes = 0;
+    FILETIME ftCreationTime;
+    FILETIME ftLastAccessTime;
+    FILETIME ftLastWriteTime; // In 100 ns steps since 1601.
+    DWORD nFileSizeHigh = 0;
+    DWORD nFileSizeLow = 0;
+};
+
 struct WIN32_FIND_DATA {
     DWORD dwFileAttributes = 0;
     WCHAR cFileName[MAX_PATH] = {};
@@ -39,6 +55,12 @@ PLATFORM_API DWORD SetFilePointer(HANDLE file, LONG distance, LONG* distance_hig
 PLATFORM_API DWORD GetFileSize(HANDLE file, DWORD* size_high);
 PLATFORM_API BOOL FlushFileBuffers(HANDLE file);
 PLATFORM_API BOOL DeleteFile(LPCWSTR path);
+
+// Only the standard level, and of the times only that of the last write.
+PLATFORM_API BOOL GetFileAttributesEx(LPCWSTR path, GET_FILEEX_INFO_LEVELS level, void* information);
+
+// The clock that files' times are told by.
+PLATFORM_API void GetSystemTimeAsFileTime(FILETIME* now);
 
 // Replaces the target in one step: a reader meets the old file or the new one.
 PLATFORM_API BOOL MoveFileEx(LPCWSTR from, LPCWSTR to, DWORD flags);

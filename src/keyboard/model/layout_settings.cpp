@@ -179,8 +179,11 @@ void LayoutSettings::switch_layout(bool typed)
 int LayoutSettings::char_to_vk(char16_t character) const
 {
     const std::u16string key = to_lower({ character });
-    const VirtualKeyMap layout_keys = read_for_layout(KEY_MAP_FILES, current_layout_);
-    const std::u16string value = layout_keys.get(key, vk_keys.get(key, u""));
+    static const VirtualKeyMap NO_KEYS;
+    const VirtualKeyMap& own_keys = has_separator(current_layout_)
+        ? NO_KEYS
+        : layout_keys.read(path_for_layout(KEY_MAP_FILES, current_layout_));
+    const std::u16string value = own_keys.get(key, vk_keys.get(key, u""));
     if (value.size() == 1)
         return to_upper(value).front();
     int code = 0;

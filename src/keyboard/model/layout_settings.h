@@ -1,9 +1,11 @@
 // Which layouts are enabled and in use, their characters, and the virtual keys of those characters. The
-// files are read anew for every question, because the other program may have changed them.
+// files are read anew for every question, because the other program may have changed them; the key map,
+// which every typed character asks, is read again whenever its file may have changed.
 #pragma once
 
 #include "core/key_value_file.h"
 #include "core/non_copyable.h"
+#include "core/watched_key_value_file.h"
 
 #include <vector>
 
@@ -74,6 +76,7 @@ private:
     std::u16string current_layout_;
     std::u16string secondary_layout_;
     VirtualKeyMap vk_keys; // For the characters that the layout's own map lacks.
+    mutable WatchedKeyValueFile layout_keys; // Asked for every character typed.
 };
 
 }

@@ -6,6 +6,11 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <ctime>
+
 namespace tarvesk::test {
 namespace {
 
@@ -69,6 +74,42 @@ TEST_F(Files, OpeningFailsForMissingFilesMissingFoldersAndFolders)
     EXPECT_EQ(open(u"\\Missing\\file", GENERIC_WRITE, CREATE_ALWAYS), INVALID_HANDLE_VALUE);
     EXPECT_EQ(open(u"\\Temp", GENERIC_READ, OPEN_EXISTING), INVALID_HANDLE_VALUE);
     EXPECT_EQ(open(u"", GENERIC_READ, OPEN_EXISTING), INVALID_HANDLE_VALUE);
+}
+
+TEST_F(Files, TellTheSizeAndTheTimeOfTheLastWrite)
+{
+    // 2001-01-01, 500 ns past midnight: 12,622,780,800 seconds after 1601 began.
+    constexpr std::uint64_t WRITTEN = 126'227'808'000'000'005;
+    device.write_bytes("Temp/Ёлка.txt", "12345");
+    const timespec times[2] = { { 0, UTIME_OMIT }, { 978'307'200, 500 } };
+    ASSERT_EQ(utimensat(AT_FDCWD, (device.folder() / "Temp/Ёлка.txt").c_str(), times, 0), 0);
+
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    ASSERT_TRUE(GetFileAttributesEx(u"\\TEMP\\ёлка.TXT", GetFileExInfoStandard, &data));
+    EXPECT_EQ(data.dwFileAttributes, FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(data.nFileSizeLow, 5U);
+    EXPECT_EQ(data.nFileSizeHigh, 0U);
+    EXPECT_EQ(
+        std::uint64_t { data.ftLastWriteTime.dwHighDateTime } << 32 | data.ftLastWriteTime.dwLowDateTime,
+        WRITTEN);
+
+    ASSERT_TRUE(GetFileAttributesEx(u"\\Temp", GetFileExInfoStandard, &data));
+    EXPECT_EQ(data.dwFileAttributes, FILE_ATTRIBUTE_DIRECTORY);
+    EXPECT_FALSE(GetFileAttributesEx(u"\\Temp\\missing", GetFileExInfoStandard, &data));
+    EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+    EXPECT_FALSE(GetFileAttributesEx(u"\\Temp", GetFileExInfoStandard, nullptr));
+}
+
+TEST(FileTimes, TheClockIsThatOfTheFiles)
+{
+    constexpr std::uint64_t UNIX_EPOCH_STEPS = 116'444'736'000'000'000;
+    constexpr std::uint64_t STEPS_A_SECOND = 10'000'000;
+    const auto seconds_now = static_cast<std::uint64_t>(std::time(nullptr));
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    const std::uint64_t steps = std::uint64_t { now.dwHighDateTime } << 32 | now.dwLowDateTime;
+    EXPECT_GE(steps, UNIX_EPOCH_STEPS + seconds_now * STEPS_A_SECOND);
+    EXPECT_LT(steps, UNIX_EPOCH_STEPS + (seconds_now + 2) * STEPS_A_SECOND);
 }
 
 TEST_F(Files, ReadsAndSeeks)

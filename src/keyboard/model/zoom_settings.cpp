@@ -5,6 +5,8 @@
 #include "core/text.h"
 #include "core/text_file.h"
 
+#include <cmath>
+
 namespace tarvesk {
 
 namespace {
@@ -43,6 +45,18 @@ std::u16string& last_style_name()
     return name;
 }
 
+// The file keeps numbers in fixed notation, in which an infinity or a NaN would not read again.
+template<typename Value>
+bool can_be_kept(const Value&)
+{
+    return true;
+}
+
+bool can_be_kept(double value)
+{
+    return std::isfinite(value);
+}
+
 int made_even(int number)
 {
     if (number % 2 == 0)
@@ -76,7 +90,7 @@ bool ZoomSettings::load()
     for_each_value(*this, style_name, [&](std::u16string_view key, auto& field) {
         // A parser may store something before it fails.
         auto value = field;
-        if (get_value(file, key, value))
+        if (get_value(file, key, value) && can_be_kept(value))
             field = std::move(value);
         else
             complete = false;

@@ -1,6 +1,7 @@
 #include "keyboard/model/zoom_settings.h"
 
 #include "core/key_value_file.h"
+#include "core/parse.h"
 #include "core/product.h"
 #include "core/text.h"
 #include "core/text_file.h"
@@ -55,6 +56,13 @@ bool can_be_kept(const Value&)
 bool can_be_kept(double value)
 {
     return std::isfinite(value);
+}
+
+// Saving puts a blank after the key, which the next load passes over together with any that begin the name.
+bool reads_back(std::u16string_view style_name)
+{
+    const char16_t* first = style_name.data();
+    return !style_name.empty() && skip_whitespace(first, first + style_name.size()) == first;
 }
 
 int made_even(int number)
@@ -116,7 +124,7 @@ void ZoomSettings::save() const
 std::u16string ZoomSettings::board_style_name() const
 {
     for (const auto& [name, style] : board_styles) {
-        if (style == board_style && !name.empty())
+        if (style == board_style && reads_back(name))
             return name;
     }
     return u"simple";

@@ -128,6 +128,16 @@ TEST_F(ZoomSettingsFile, AnUnknownStyleIsNoMagnifierAndAMissingOneTheLastRead)
     EXPECT_EQ(read(), CHANGED);
 }
 
+TEST_F(ZoomSettingsFile, AStyleNameThatWouldNotReadBackIsNotWritten)
+{
+    // After '=' the blank belongs to the name, but after the blank that saving puts there it would not.
+    write(replace_all(CHANGED, u"board_style i_zoom", u"board_style= i_zoom"));
+    const ZoomSettings unknown;
+    EXPECT_EQ(unknown.board_style, BoardStyle::Simple);
+    unknown.save();
+    EXPECT_EQ(read(), replace_all(CHANGED, u"i_zoom", u"simple"));
+}
+
 TEST_F(ZoomSettingsFile, AReloadOfAFileWithoutAStyleKeepsTheChosenOne)
 {
     write(CHANGED);

@@ -13,7 +13,8 @@ namespace tarvesk::test {
 namespace {
 
 const std::filesystem::path MAPS = PRODUCT / "layouts/virtual_keys";
-constexpr size_t MOST_LOOK_UPS = 4;
+// Every look-up reads the layout's map again, so a few a map are all that an input can afford.
+constexpr size_t LOOK_UPS_A_MAP = 3;
 
 std::u16string layout_of(const std::vector<BundledFile>& files)
 {
@@ -34,14 +35,14 @@ std::u16string layout_of(const std::vector<BundledFile>& files)
 std::vector<char16_t> listed_characters(const LayoutSettings& settings)
 {
     std::vector<char16_t> characters;
-    const std::u16string maps[] = { u"vk_keys.ini", make_text("vk_", settings.current_layout(), ".txt") };
+    const std::u16string maps[] = { make_text("vk_", settings.current_layout(), ".txt"), u"vk_keys.ini" };
     for (const std::u16string& map : maps) {
         const VirtualKeyMap keys(install_path(u"layouts/virtual_keys/" + map));
-        for (const auto& [key, value] : keys.entries())
-            characters.push_back(key.front());
+        size_t taken = 0;
+        for (auto entry = keys.entries().begin(); entry != keys.entries().end() && taken++ < LOOK_UPS_A_MAP;
+             ++entry)
+            characters.push_back(entry->first.front());
     }
-    if (characters.size() > MOST_LOOK_UPS)
-        characters.resize(MOST_LOOK_UPS);
     return characters;
 }
 

@@ -28,7 +28,7 @@ std::vector<std::u16string> read_list()
 
 void demand_round_trip()
 {
-    LayoutList list = LayoutList::read();
+    const LayoutList list = LayoutList::read();
     list.write();
     demand(read_list() == list.names(), "the list written reads back as it was");
 }

@@ -6,6 +6,7 @@
 
 // Recording the stack of every allocation took half of each input's time. A saved input, run again with
 // ASAN_OPTIONS=malloc_context_size=30, shows where a block came from.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer looks for this name.
 extern "C" const char* __asan_default_options()
 {
     return "malloc_context_size=0";

@@ -52,7 +52,7 @@ void switch_layout(LayoutSettings& settings, bool typed)
 void edit(LayoutSettings& settings, size_t choice)
 {
     const std::vector<std::u16string> enabled = LayoutSettings::get_enabled_layouts();
-    const std::u16string name = enabled.at(choice % enabled.size());
+    const std::u16string& name = enabled.at(choice % enabled.size());
 
     const int left = settings.remove_layout(name);
     std::vector<std::u16string> names = read_list();

@@ -1,9 +1,12 @@
 #include "keyboard/model/zoom_settings.h"
 
 #include "core/key_value_file.h"
+#include "core/parse.h"
 #include "core/product.h"
 #include "core/text.h"
 #include "core/text_file.h"
+
+#include <cmath>
 
 namespace tarvesk {
 
@@ -43,6 +46,25 @@ std::u16string& last_style_name()
     return name;
 }
 
+// The file keeps numbers in fixed notation, in which an infinity or a NaN would not read again.
+template<typename Value>
+bool can_be_kept(const Value&)
+{
+    return true;
+}
+
+bool can_be_kept(double value)
+{
+    return std::isfinite(value);
+}
+
+// Saving puts a blank after the key, which the next load passes over together with any that begin the name.
+bool reads_back(std::u16string_view style_name)
+{
+    const char16_t* first = style_name.data();
+    return !style_name.empty() && skip_whitespace(first, first + style_name.size()) == first;
+}
+
 int made_even(int number)
 {
     if (number % 2 == 0)
@@ -78,7 +100,7 @@ bool ZoomSettings::load()
     for_each_value(*this, style_name, [&](std::u16string_view key, auto& field) {
         // A parser may store something before it fails.
         auto value = field;
-        if (get_value(file, key, value))
+        if (get_value(file, key, value) && can_be_kept(value))
             field = std::move(value);
         else
             complete = false;
@@ -104,7 +126,7 @@ void ZoomSettings::save() const
 std::u16string ZoomSettings::board_style_name() const
 {
     for (const auto& [name, style] : board_styles) {
-        if (style == board_style && !name.empty())
+        if (style == board_style && reads_back(name))
             return name;
     }
     return u"simple";

@@ -28,8 +28,8 @@ public:
     // process settled on last, also through another object.
     ZoomSettings();
 
-    // A key that is missing or does not parse leaves its field as it is; the file is then written anew
-    // and the answer is false.
+    // A key that is missing, does not parse or gives a number that is not finite leaves its field as it
+    // is; the file is then written anew and the answer is false.
     bool load();
     void save() const;
 

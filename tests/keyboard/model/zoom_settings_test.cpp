@@ -96,6 +96,10 @@ TEST_F(ZoomSettingsFile, AMissingOrBadValueCostsOnlyItself)
     const Case cases[] = {
         { u"zoom_power 0.400000", u"", u"zoom_power 0.300000" },
         { u"zoom_scale 3.000000", u"zoom_scale big", u"zoom_scale 2.000000" },
+        // Written back, neither an infinity nor the result of 0 × infinity would read again.
+        { u"zoom_scale 3.000000", u"zoom_scale 1e999", u"zoom_scale 2.000000" },
+        { u"glass_radius 17.000000", u"glass_radius -1e999", u"glass_radius 50.000000" },
+        { u"repeat_delay 1.000000", u"repeat_delay 0e999", u"repeat_delay 0.900000" },
         { u"settings_id 12", u"settings_id x", u"settings_id 32" },
         { u"smart_zoom false", u"smart_zoom false ", u"smart_zoom true" },
         { u"stroke_speed 18 19", u"stroke_speed 18", u"stroke_speed 600 300" },
@@ -122,6 +126,16 @@ TEST_F(ZoomSettingsFile, AnUnknownStyleIsNoMagnifierAndAMissingOneTheLastRead)
     write(replace_all(CHANGED, u"board_style i_zoom", u""));
     EXPECT_EQ(ZoomSettings().board_style, BoardStyle::IZoom);
     EXPECT_EQ(read(), CHANGED);
+}
+
+TEST_F(ZoomSettingsFile, AStyleNameThatWouldNotReadBackIsNotWritten)
+{
+    // After '=' the blank belongs to the name, but after the blank that saving puts there it would not.
+    write(replace_all(CHANGED, u"board_style i_zoom", u"board_style= i_zoom"));
+    const ZoomSettings unknown;
+    EXPECT_EQ(unknown.board_style, BoardStyle::Simple);
+    unknown.save();
+    EXPECT_EQ(read(), replace_all(CHANGED, u"i_zoom", u"simple"));
 }
 
 TEST_F(ZoomSettingsFile, AReloadOfAFileWithoutAStyleKeepsTheChosenOne)

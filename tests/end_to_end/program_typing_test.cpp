@@ -60,7 +60,9 @@ TEST_P(ProgramTypingTest, EveryCharacterOfRussianWithCapitalsArrives)
     for (unsigned line = 0; line < LINES; ++line) {
         const std::u16string text = line_of(speed.line_length, line);
         handheld.type(u"russian", text + u'\n');
-        EXPECT_EQ(handheld.receiver().next_line(), platform::to_utf8(text)) << "line " << line;
+        const std::string typed = platform::to_utf8(text);
+        const std::string received = handheld.receiver().next_line();
+        EXPECT_EQ(received, typed) << "line " << line << " came as " << received << "\ninstead of " << typed;
     }
     EXPECT_EQ(handheld.panel().errors(), "");
 }

@@ -17,7 +17,7 @@ using namespace std::chrono_literals;
 constexpr std::u16string_view RUSSIAN = u"йцукенгшщзхфывапролджэячсмитьбюъё"
                                         u"ЙЦУКЕНГШЩЗХФЫВАПРОЛДЖЭЯЧСМИТЬБЮЪЁ";
 
-// Room above the keyboard for the smallest window that Chromium makes.
+// Chromium keeps its window from getting small; on this screen it still fits above the keyboard.
 constexpr SIZE SCREEN = { 640, 480 };
 
 struct Speed {

@@ -5,6 +5,8 @@
 #include "platform/utf8.h"
 #include "system/rect.h"
 
+#include <thread>
+
 namespace fs = std::filesystem;
 
 namespace tarvesk::test {
@@ -45,6 +47,20 @@ POINT centre_of(const RECT& rect)
     return { (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2 };
 }
 
+class TerminalLines final : public LineReceiver {
+public:
+    explicit TerminalLines(XTerminal& terminal)
+        : terminal(terminal)
+    {
+    }
+
+    XId window() const override { return terminal.window(); }
+    std::string next_line() override { return terminal.next_line(); }
+
+private:
+    XTerminal& terminal;
+};
+
 }
 
 void copy_device(const fs::path& installed, const TestDevice& copy)
@@ -60,9 +76,33 @@ Handheld::Handheld(const fs::path& installed, const HandheldOptions& options)
     start_servers();
     load_skin();
     panel_ = start(PANEL_PROGRAM);
-    terminal_.emplace(user(), device_, options.dpi);
+    if (options.receiver == Receiver::Terminal)
+        terminal_.emplace(user(), device_, options.dpi);
     await_keyboard();
-    user().place(terminal().window(), { 0, 0, user().screen().right, board.top });
+    start_receiver();
+}
+
+// The terminal is made to fit once the keyboard is up. The other programs are started only then, with the
+// room that it leaves them, since a window that came later would lie over it.
+void Handheld::start_receiver()
+{
+    const RECT room = { 0, 0, user().screen().right, board.top };
+    if (terminal_) {
+        user().place(terminal_->window(), room);
+        receiver_ = std::make_unique<TerminalLines>(*terminal_);
+        return;
+    }
+    receiver_ = tarvesk::test::start_receiver(options.receiver, user(), device_, { room.right, room.bottom });
+    const RECT taken = user().rect_of(receiver_->window());
+    if (taken.right > room.right || taken.bottom > room.bottom)
+        throw std::runtime_error(std::string(name_of(options.receiver)) + " does not fit above the keyboard");
+}
+
+XTerminal& Handheld::terminal()
+{
+    if (!terminal_)
+        throw std::logic_error("the handheld types into " + std::string(name_of(options.receiver)));
+    return *terminal_;
 }
 
 void Handheld::start_servers()
@@ -207,9 +247,24 @@ void Handheld::await_keyboard()
     });
 }
 
+void Handheld::set_pace(const Pace& pace)
+{
+    this->pace = pace;
+}
+
+// A tap that is late starts the next one late too, so that taps never come closer than the pace.
 void Handheld::tap_on_board(POINT point)
 {
-    user().tap(on_screen(point));
+    const auto start = std::max(next_tap, std::chrono::steady_clock::now());
+    std::this_thread::sleep_until(start);
+    next_tap = start + pace.between_taps;
+    if (pace.held == std::chrono::milliseconds::zero()) {
+        user().tap(on_screen(point));
+        return;
+    }
+    user().press(on_screen(point));
+    std::this_thread::sleep_for(pace.held);
+    user().release();
 }
 
 POINT Handheld::on_screen(POINT on_board) const

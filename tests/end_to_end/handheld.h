@@ -1,13 +1,15 @@
 // A running handheld and its user: a private copy of an installed device, an X server, the input panel,
-// and a focused terminal above the keyboard. Everything is done with real pointer events. Whatever does
-// not come about in time is thrown as an exception that names it.
+// and a focused program above the keyboard, a terminal unless asked otherwise. Everything is done with real
+// pointer events. Whatever does not come about in time is thrown as an exception that names it.
 #pragma once
 
 #include "end_to_end/skin_model.h"
+#include "support/line_receiver.h"
 #include "support/openbox.h"
 #include "support/x_server.h"
 #include "support/x_terminal.h"
 
+#include <chrono>
 #include <stdexcept>
 
 namespace tarvesk::test {
@@ -34,6 +36,14 @@ struct HandheldOptions {
     SIZE screen = { 240, 320 };
     int dpi = 96;
     Desktop desktop = Desktop::Bare;
+    Receiver receiver = Receiver::Terminal;
+};
+
+// How the stylus taps keys: by default each tap at once after the one before, in a single press and
+// release; otherwise a tap begins every `between_taps` and holds the key for `held`.
+struct Pace {
+    std::chrono::milliseconds between_taps { 0 };
+    std::chrono::milliseconds held { 0 };
 };
 
 class Handheld {
@@ -45,7 +55,9 @@ public:
 
     const TestDevice& device() const { return device_; }
     XUser& user() { return *user_; }
-    XTerminal& terminal() { return *terminal_; }
+    // Throws unless the receiver is the terminal.
+    XTerminal& terminal();
+    LineReceiver& receiver() { return *receiver_; }
     ChildProcess& panel() { return *panel_; }
     SkinModel& skin() { return *skin_; }
 
@@ -54,6 +66,9 @@ public:
 
     // The live processes of a program of the device, whoever started them.
     std::vector<pid_t> processes_of(const std::filesystem::path& program) const;
+
+    // For the taps from now on.
+    void set_pace(const Pace& pace);
 
     // Taps the keys where that layout, or the symbol layer, has these characters. Showing the right one is
     // up to the caller. Shift, space and enter are tapped as needed.
@@ -83,6 +98,7 @@ public:
 private:
     void start_servers();
     void load_skin();
+    void start_receiver();
     void tap_on_board(POINT point);
     POINT on_screen(POINT on_board) const;
     void type_from(const std::u16string& plain, const std::u16string& shifted, std::u16string_view text);
@@ -96,7 +112,10 @@ private:
     std::optional<SkinModel> skin_;
     std::unique_ptr<ChildProcess> panel_;
     std::optional<XTerminal> terminal_;
+    std::unique_ptr<LineReceiver> receiver_;
     RECT board;
+    Pace pace;
+    std::chrono::steady_clock::time_point next_tap;
 };
 
 }

@@ -6,11 +6,8 @@
 #include "system/kernel_object.h"
 #include "system/names.h"
 
-#include <cstdint>
 #include <cstdio>
-#include <ctime>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -22,17 +19,6 @@ constexpr int HIGH_PART_SHIFT = 32;
 struct OpenFile : KernelObject, HostFile {
     using HostFile::HostFile;
 };
-
-// In 100 ns steps since 1601.
-FILETIME file_time_of(const timespec& time)
-{
-    constexpr std::uint64_t UNIX_EPOCH = 11'644'473'600; // Seconds from 1601 to 1970.
-    constexpr std::uint64_t STEPS_A_SECOND = 10'000'000;
-    constexpr std::uint64_t NANOSECONDS_A_STEP = 100;
-    const std::uint64_t steps = (UNIX_EPOCH + static_cast<std::uint64_t>(time.tv_sec)) * STEPS_A_SECOND
-        + static_cast<std::uint64_t>(time.tv_nsec) / NANOSECONDS_A_STEP;
-    return { static_cast<DWORD>(steps), static_cast<DWORD>(steps >> HIGH_PART_SHIFT) };
-}
 
 int access_flags(DWORD access)
 {
@@ -138,31 +124,6 @@ BOOL FlushFileBuffers(HANDLE handle)
 BOOL DeleteFile(LPCWSTR path)
 {
     return host_result(unlink(to_host_path(name_view(path)).c_str()));
-}
-
-BOOL GetFileAttributesEx(LPCWSTR path, GET_FILEEX_INFO_LEVELS level, void* information)
-{
-    if (level != GetFileExInfoStandard || !information)
-        return fail(ERROR_INVALID_PARAMETER);
-    struct stat status = {};
-    if (stat(to_host_path(name_view(path)).c_str(), &status) != 0)
-        return host_result(-1);
-    const auto size = static_cast<std::uint64_t>(status.st_size);
-    auto& data = *static_cast<WIN32_FILE_ATTRIBUTE_DATA*>(information);
-    data = {};
-    data.dwFileAttributes = S_ISDIR(status.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
-    data.ftLastWriteTime = file_time_of(status.st_mtim);
-    data.nFileSizeHigh = static_cast<DWORD>(size >> HIGH_PART_SHIFT);
-    data.nFileSizeLow = static_cast<DWORD>(size);
-    return TRUE;
-}
-
-void GetSystemTimeAsFileTime(FILETIME* now)
-{
-    timespec time = {};
-    clock_gettime(CLOCK_REALTIME, &time);
-    if (now)
-        *now = file_time_of(time);
 }
 
 BOOL MoveFileEx(LPCWSTR from, LPCWSTR to, DWORD flags)

@@ -1,5 +1,6 @@
 #include "platform/synchronization.h"
 
+#include "system/change_notification.h"
 #include "system/device_path.h"
 #include "system/failure.h"
 #include "system/host_file.h"
@@ -7,8 +8,10 @@
 #include "system/kernel_object.h"
 #include "system/names.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <fcntl.h>
 #include <map>
 #include <sys/file.h>
@@ -127,6 +130,12 @@ HANDLE CreateMutex(void*, BOOL initially_owned, LPCWSTR name)
 
 DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds)
 {
+    if (const auto notification = object_behind<ChangeNotification>(handle)) {
+        const bool signalled = notification->wait(milliseconds == INFINITE
+                ? std::nullopt
+                : std::optional(static_cast<int>(std::min<DWORD>(milliseconds, INT_MAX))));
+        return signalled ? WAIT_OBJECT_0 : WAIT_TIMEOUT;
+    }
     const auto mutex = object_behind<NamedMutex>(handle);
     if (!mutex)
         return fail(ERROR_INVALID_HANDLE, WAIT_FAILED);

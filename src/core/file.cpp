@@ -28,35 +28,12 @@ HANDLE open_file(std::u16string_view path, FileMode mode)
     }
 }
 
-constexpr int HIGH_PART_SHIFT = 32;
-
-std::uint64_t combine(DWORD high, DWORD low)
-{
-    return static_cast<std::uint64_t>(high) << HIGH_PART_SHIFT | low;
-}
-
 // A failed query answers all ones, and no size or position beyond 2 GiB can be told either.
 int offset_or_zero(DWORD answer)
 {
     return answer > static_cast<DWORD>(std::numeric_limits<int>::max()) ? 0 : static_cast<int>(answer);
 }
 
-}
-
-std::optional<FileStamp> stamp_of(std::u16string_view path)
-{
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!GetFileAttributesEx(expand_path(path).c_str(), GetFileExInfoStandard, &data))
-        return std::nullopt;
-    return FileStamp { combine(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime),
-        combine(data.nFileSizeHigh, data.nFileSizeLow) };
-}
-
-std::uint64_t current_file_time()
-{
-    FILETIME now;
-    GetSystemTimeAsFileTime(&now);
-    return combine(now.dwHighDateTime, now.dwLowDateTime);
 }
 
 File::File(std::u16string_view path, FileMode mode)

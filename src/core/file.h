@@ -6,25 +6,9 @@
 #include "core/non_copyable.h"
 #include "platform/types.h"
 
-#include <cstdint>
-#include <optional>
 #include <string_view>
 
 namespace tarvesk {
-
-// What tells whether a file has changed: the time of its last write and its size.
-struct FileStamp {
-    std::uint64_t written = 0; // In the steps of `current_file_time`.
-    std::uint64_t size = 0;
-
-    bool operator==(const FileStamp&) const = default;
-};
-
-// Nothing when there is no such file. The path goes through expand_path.
-std::optional<FileStamp> stamp_of(std::u16string_view path);
-
-// The time by the clock of the files' times, in 100 ns steps.
-std::uint64_t current_file_time();
 
 // All but Read create a missing file.
 enum class FileMode { Read, Rewrite, Append, ReadWrite };

@@ -1,34 +1,39 @@
 #include "core/watched_key_value_file.h"
 
+#include "core/paths.h"
+#include "platform/synchronization.h"
+
 namespace tarvesk {
 
 namespace {
 
-// The coarsest clock that a file system keeps times by: FAT's two seconds. A file written within that time
-// before it was read may change again and keep both its time and its size.
-constexpr std::uint64_t TIME_GRANULARITY = 2 * 10'000'000;
+constexpr DWORD CHANGES =
+    FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_SIZE | FILE_NOTIFY_CHANGE_LAST_WRITE;
+
+std::u16string folder_of(std::u16string_view path)
+{
+    const std::u16string full = expand_path(path);
+    const std::size_t end = full.find_last_of(u"\\/");
+    return end == std::u16string::npos ? std::u16string(u"\\") : full.substr(0, end + 1);
+}
 
 }
 
 const KeyValueFile& WatchedKeyValueFile::read(std::u16string_view path)
 {
-    const std::optional<FileStamp> stamp = stamp_of(path);
-    if (is_current(path, stamp))
+    if (is_current(path))
         return file;
-    // The time is taken first, so that a change during the reading cannot pass for an older one.
-    read_at = current_file_time();
-    file = stamp ? KeyValueFile(path) : KeyValueFile();
+    // The watch is set first, so that a change during the reading cannot pass unseen.
+    const HANDLE change = FindFirstChangeNotification(folder_of(path).c_str(), FALSE, CHANGES);
+    watch.reset(change == INVALID_HANDLE_VALUE ? nullptr : change);
+    file = KeyValueFile(path);
     path_ = path;
-    stamp_ = stamp;
-    has_read = true;
     return file;
 }
 
-bool WatchedKeyValueFile::is_current(std::u16string_view path, const std::optional<FileStamp>& stamp) const
+bool WatchedKeyValueFile::is_current(std::u16string_view path) const
 {
-    if (!has_read || path != path_ || stamp != stamp_)
-        return false;
-    return !stamp || stamp->written + TIME_GRANULARITY < read_at;
+    return watch && path == path_ && WaitForSingleObject(watch.get(), 0) == WAIT_TIMEOUT;
 }
 
 }

@@ -1,9 +1,10 @@
-// A key/value file that is asked often and seldom changes: it is read again only when it may have changed
-// since the last reading, so that a question costs a look at the file's time and size.
+// A key/value file that is asked often and seldom changes: it is read again only when something in its
+// folder has changed since the last reading, so that a question costs a glance at a watch.
 #pragma once
 
-#include "core/file.h"
 #include "core/key_value_file.h"
+#include "core/unique_handle.h"
+#include "platform/files.h"
 
 namespace tarvesk {
 
@@ -13,12 +14,10 @@ public:
     const KeyValueFile& read(std::u16string_view path);
 
 private:
-    bool is_current(std::u16string_view path, const std::optional<FileStamp>& stamp) const;
+    bool is_current(std::u16string_view path) const;
 
-    bool has_read = false;
     std::u16string path_;
-    std::optional<FileStamp> stamp_;
-    std::uint64_t read_at = 0;
+    UniqueHandle<HANDLE, FindCloseChangeNotification> watch; // Null while the folder cannot be watched.
     KeyValueFile file;
 };
 

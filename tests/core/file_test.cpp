@@ -127,28 +127,31 @@ TEST_F(Files, LoadReplacesTheDictionaryOnlyWhenTheFileOpens)
     EXPECT_EQ(number, 2);
 }
 
-// A file written long ago is trusted while its time and size stay; one that may have changed is read again.
-TEST_F(Files, AWatchedFileIsReadAgainWhenItMayHaveChanged)
+// A change in the file's folder is seen at the next question, and without one the file is not read again.
+TEST_F(Files, AWatchedFileIsReadAgainOnlyAfterAChange)
 {
-    const auto long_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
-    const auto age = [&] { std::filesystem::last_write_time(device.folder() / "Temp/map", long_ago); };
     WatchedKeyValueFile watched;
-    const auto value = [&] { return watched.read(u"/Temp/map").get(u"a", u"none"); };
-    EXPECT_EQ(value(), u"none");
+    const auto value = [&](std::u16string_view path) { return watched.read(path).get(u"a", u"none"); };
+    EXPECT_EQ(value(u"/Temp/map"), u"none");
     device.write_bytes("Temp/map", "a 1");
-    EXPECT_EQ(value(), u"1");
+    EXPECT_EQ(value(u"/Temp/map"), u"1");
     device.write_bytes("Temp/map", "a 2");
-    EXPECT_EQ(value(), u"2") << "written just now, in the same size";
+    EXPECT_EQ(value(u"/Temp/map"), u"2");
 
-    age();
-    EXPECT_EQ(value(), u"2");
-    device.write_bytes("Temp/map", "a 3");
-    age();
-    EXPECT_EQ(value(), u"2") << "no sign of a change";
-    device.write_bytes("Temp/map", "a 44");
-    EXPECT_EQ(value(), u"44");
+    // Written under a second name in another folder, the file changes without a sign in its own.
+    std::filesystem::create_hard_link(device.folder() / "Temp/map", device.folder() / "Windows/map");
+    device.write_bytes("Windows/map", "a 3");
+    EXPECT_EQ(value(u"/Temp/map"), u"2");
+    std::filesystem::last_write_time(
+        device.folder() / "Temp/map", std::filesystem::file_time_type::clock::now());
+    EXPECT_EQ(value(u"/Temp/map"), u"3");
     std::filesystem::remove(device.folder() / "Temp/map");
-    EXPECT_EQ(value(), u"none");
+    EXPECT_EQ(value(u"/Temp/map"), u"none");
+
+    EXPECT_EQ(value(u"/Windows/map"), u"3");
+    EXPECT_EQ(value(u"/Temp/later/map"), u"none");
+    device.write_bytes("Temp/later/map", "a 4");
+    EXPECT_EQ(value(u"/Temp/later/map"), u"4");
 }
 
 std::string contents(const Buffer& buffer)

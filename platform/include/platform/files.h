@@ -25,21 +25,11 @@ constexpr DWORD INVALID_SET_FILE_POINTER = 0xFFFFFFFF;
 
 constexpr DWORD MOVEFILE_REPLACE_EXISTING = 1;
 
-struct FILETIME {
-    DWORD dwLowDateTime = 0;
-    DWORD dwHighDateTime = 0;
-};
-
-enum GET_FILEEX_INFO_LEVELS { GetFileExInfoStandard };
-
-struct WIN32_FILE_ATTRIBUTE_DATA {
-    DWORD dwFileAttributes = 0;
-    FILETIME ftCreationTime;
-    FILETIME ftLastAccessTime;
-    FILETIME ftLastWriteTime; // In 100 ns steps since 1601.
-    DWORD nFileSizeHigh = 0;
-    DWORD nFileSizeLow = 0;
-};
+constexpr DWORD FILE_NOTIFY_CHANGE_FILE_NAME = 0x01;
+constexpr DWORD FILE_NOTIFY_CHANGE_SIZE = 0x08;
+constexpr DWORD FILE_NOTIFY_CHANGE_LAST_WRITE = 0x10;
+constexpr DWORD FILE_NOTIFY_CHANGE_ANY =
+    FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_SIZE | FILE_NOTIFY_CHANGE_LAST_WRITE;
 
 struct WIN32_FIND_DATA {
     DWORD dwFileAttributes = 0;
@@ -56,14 +46,14 @@ PLATFORM_API DWORD GetFileSize(HANDLE file, DWORD* size_high);
 PLATFORM_API BOOL FlushFileBuffers(HANDLE file);
 PLATFORM_API BOOL DeleteFile(LPCWSTR path);
 
-// Only the standard level, and of the times only that of the last write.
-PLATFORM_API BOOL GetFileAttributesEx(LPCWSTR path, GET_FILEEX_INFO_LEVELS level, void* information);
-
-// The clock that files' times are told by.
-PLATFORM_API void GetSystemTimeAsFileTime(FILETIME* now);
-
 // Replaces the target in one step: a reader meets the old file or the new one.
 PLATFORM_API BOOL MoveFileEx(LPCWSTR from, LPCWSTR to, DWORD flags);
+
+// A handle that WaitForSingleObject finds signalled once a file in the folder has changed as the filter says,
+// and ever after. Only the folder itself is watched, not those below it. Answers INVALID_HANDLE_VALUE on
+// failure.
+PLATFORM_API HANDLE FindFirstChangeNotification(LPCWSTR folder, BOOL watch_subtree, DWORD filter);
+PLATFORM_API BOOL FindCloseChangeNotification(HANDLE notification);
 
 // The last component of the pattern may hold '*' and '?'. Answers INVALID_HANDLE_VALUE without a match.
 PLATFORM_API HANDLE FindFirstFile(LPCWSTR pattern, WIN32_FIND_DATA* found);

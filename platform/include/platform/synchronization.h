@@ -27,5 +27,6 @@ PLATFORM_API LONG InterlockedDecrement(LONG* counter);
 
 // Creates or opens the mutex of that name; null on failure. It is released when its owner's process ends.
 PLATFORM_API HANDLE CreateMutex(void* security, BOOL initially_owned, LPCWSTR name);
-PLATFORM_API DWORD WaitForSingleObject(HANDLE mutex, DWORD milliseconds);
+// For a mutex or a change notification.
+PLATFORM_API DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds);
 PLATFORM_API BOOL ReleaseMutex(HANDLE mutex);

@@ -1,15 +1,13 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/special_folders.h"
+#include "platform/synchronization.h"
 #include "platform/utf8.h"
 #include "support/test_device.h"
 
 #include <gmock/gmock.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
-#include <ctime>
+#include <functional>
 
 namespace tarvesk::test {
 namespace {
@@ -76,40 +74,35 @@ TEST_F(Files, OpeningFailsForMissingFilesMissingFoldersAndFolders)
     EXPECT_EQ(open(u"", GENERIC_READ, OPEN_EXISTING), INVALID_HANDLE_VALUE);
 }
 
-TEST_F(Files, TellTheSizeAndTheTimeOfTheLastWrite)
+TEST_F(Files, AChangeNotificationIsSignalledByEveryKindOfChangeInItsFolderAlone)
 {
-    // 2001-01-01, 500 ns past midnight: 12,622,780,800 seconds after 1601 began.
-    constexpr std::uint64_t WRITTEN = 126'227'808'000'000'005;
-    device.write_bytes("Temp/Ёлка.txt", "12345");
-    const timespec times[2] = { { 0, UTIME_OMIT }, { 978'307'200, 500 } };
-    ASSERT_EQ(utimensat(AT_FDCWD, (device.folder() / "Temp/Ёлка.txt").c_str(), times, 0), 0);
+    device.write_bytes("Temp/old", "1");
+    device.write_bytes("Temp/inner/file", "1");
+    const auto signalled_by = [&](const std::function<void()>& change) {
+        const HANDLE watch = FindFirstChangeNotification(u"\\TEMP", FALSE,
+            FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_SIZE | FILE_NOTIFY_CHANGE_LAST_WRITE);
+        EXPECT_NE(watch, INVALID_HANDLE_VALUE);
+        EXPECT_EQ(WaitForSingleObject(watch, 0), WAIT_TIMEOUT);
+        change();
+        const bool signalled = WaitForSingleObject(watch, 0) == WAIT_OBJECT_0;
+        EXPECT_EQ(WaitForSingleObject(watch, 0), signalled ? WAIT_OBJECT_0 : WAIT_TIMEOUT) << "it stays so";
+        EXPECT_TRUE(FindCloseChangeNotification(watch));
+        return signalled;
+    };
+    EXPECT_TRUE(signalled_by([&] { device.write_bytes("Temp/new", ""); }));
+    EXPECT_TRUE(signalled_by([&] { write(u"\\Temp\\old", "2", OPEN_EXISTING); }));
+    EXPECT_TRUE(signalled_by([&] { MoveFileEx(u"\\Temp\\new", u"\\Temp\\old", MOVEFILE_REPLACE_EXISTING); }));
+    EXPECT_TRUE(signalled_by([&] { DeleteFile(u"\\Temp\\old"); }));
+    EXPECT_FALSE(signalled_by([&] { device.write_bytes("Temp/inner/file", "2"); }));
+    EXPECT_FALSE(signalled_by([&] { device.read_bytes("Temp/inner/file"); }));
 
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    ASSERT_TRUE(GetFileAttributesEx(u"\\TEMP\\ёлка.TXT", GetFileExInfoStandard, &data));
-    EXPECT_EQ(data.dwFileAttributes, FILE_ATTRIBUTE_NORMAL);
-    EXPECT_EQ(data.nFileSizeLow, 5U);
-    EXPECT_EQ(data.nFileSizeHigh, 0U);
     EXPECT_EQ(
-        std::uint64_t { data.ftLastWriteTime.dwHighDateTime } << 32 | data.ftLastWriteTime.dwLowDateTime,
-        WRITTEN);
-
-    ASSERT_TRUE(GetFileAttributesEx(u"\\Temp", GetFileExInfoStandard, &data));
-    EXPECT_EQ(data.dwFileAttributes, FILE_ATTRIBUTE_DIRECTORY);
-    EXPECT_FALSE(GetFileAttributesEx(u"\\Temp\\missing", GetFileExInfoStandard, &data));
+        FindFirstChangeNotification(u"\\Missing", FALSE, FILE_NOTIFY_CHANGE_FILE_NAME), INVALID_HANDLE_VALUE);
     EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
-    EXPECT_FALSE(GetFileAttributesEx(u"\\Temp", GetFileExInfoStandard, nullptr));
-}
-
-TEST(FileTimes, TheClockIsThatOfTheFiles)
-{
-    constexpr std::uint64_t UNIX_EPOCH_STEPS = 116'444'736'000'000'000;
-    constexpr std::uint64_t STEPS_A_SECOND = 10'000'000;
-    const auto seconds_now = static_cast<std::uint64_t>(std::time(nullptr));
-    FILETIME now;
-    GetSystemTimeAsFileTime(&now);
-    const std::uint64_t steps = std::uint64_t { now.dwHighDateTime } << 32 | now.dwLowDateTime;
-    EXPECT_GE(steps, UNIX_EPOCH_STEPS + seconds_now * STEPS_A_SECOND);
-    EXPECT_LT(steps, UNIX_EPOCH_STEPS + (seconds_now + 2) * STEPS_A_SECOND);
+    EXPECT_EQ(
+        FindFirstChangeNotification(u"\\Temp", TRUE, FILE_NOTIFY_CHANGE_FILE_NAME), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(FindFirstChangeNotification(u"\\Temp", FALSE, 0), INVALID_HANDLE_VALUE);
+    EXPECT_FALSE(FindCloseChangeNotification(nullptr));
 }
 
 TEST_F(Files, ReadsAndSeeks)

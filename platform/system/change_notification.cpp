@@ -29,13 +29,13 @@ unsigned events_of(DWORD filter)
 }
 
 std::shared_ptr<ChangeNotification> ChangeNotification::watch(
-    const std::filesystem::path& folder, unsigned events)
+    const std::filesystem::path& folder, DWORD filter)
 {
     const int descriptor = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (descriptor < 0)
         return nullptr;
     auto notification = std::shared_ptr<ChangeNotification>(new ChangeNotification(descriptor));
-    if (inotify_add_watch(descriptor, folder.c_str(), events | IN_ONLYDIR) < 0)
+    if (inotify_add_watch(descriptor, folder.c_str(), events_of(filter) | IN_ONLYDIR) < 0)
         return nullptr;
     return notification;
 }
@@ -64,7 +64,7 @@ HANDLE FindFirstChangeNotification(LPCWSTR folder, BOOL watch_subtree, DWORD fil
 {
     if (watch_subtree || !(filter & FILE_NOTIFY_CHANGE_ANY))
         return fail(ERROR_INVALID_PARAMETER, INVALID_HANDLE_VALUE);
-    auto notification = ChangeNotification::watch(to_host_path(name_view(folder)), events_of(filter));
+    auto notification = ChangeNotification::watch(to_host_path(name_view(folder)), filter);
     if (!notification)
         return fail(device_error(errno), INVALID_HANDLE_VALUE);
     return open_handle(std::move(notification));

@@ -1,5 +1,6 @@
 #include "system/registry_file.h"
 
+#include "platform/files.h"
 #include "system/device_path.h"
 
 #include <cstdio>
@@ -60,6 +61,8 @@ void RegistryFile::follow_device()
 
 bool RegistryFile::is_current() const
 {
+    if (watch && has_loaded)
+        return !watch->wait(0);
     struct stat status = {};
     if (stat(path.c_str(), &status) != 0)
         return !source_status;
@@ -69,6 +72,13 @@ bool RegistryFile::is_current() const
 // A missing file is an empty registry. One that cannot be read looks empty too, but the answer is false,
 // so that it is not overwritten.
 bool RegistryFile::load()
+{
+    watch = ChangeNotification::watch(path.parent_path(), FILE_NOTIFY_CHANGE_ANY);
+    has_loaded = read_file();
+    return has_loaded;
+}
+
+bool RegistryFile::read_file()
 {
     tree = {};
     source_status.reset();

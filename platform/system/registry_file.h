@@ -1,9 +1,11 @@
 // The file in which the processes of a device share their registry.
 //
 // A writer takes a lock, writes a new file and renames it over the old one. Readers therefore need no
-// lock, never meet half a file, and can tell from one stat() whether their copy still holds.
+// lock, never meet half a file, and can tell whether their copy still holds from a watch on the folder, or
+// where there is none from one stat().
 #pragma once
 
+#include "system/change_notification.h"
 #include "system/host_file.h"
 #include "system/registry_tree.h"
 
@@ -24,6 +26,7 @@ private:
     void follow_device();
     bool is_current() const;
     bool load();
+    bool read_file();
     bool store(const RegistryTree& changed) const;
 
     std::optional<unsigned> generation;
@@ -33,6 +36,11 @@ private:
     // Where `tree` came from. While it stays open, no later file can be given its inode.
     HostFile source;
     std::optional<struct stat> source_status;
+
+    // Set before each reading, and signalled by any change in the folder after it. Only a reading that
+    // succeeded may be kept on its word.
+    std::shared_ptr<ChangeNotification> watch;
+    bool has_loaded = false;
 };
 
 }

@@ -96,8 +96,12 @@ TEST_P(X11Windows, ActivationFollowsTheXFocusAndTaps)
     const TestWindow window({ 0, 200, 240, 300 });
     const Window frame = new_focus();
 
-    XSetInputFocus(desktop.display(), terminal, RevertToPointerRoot, CurrentTime);
-    EXPECT_TRUE(dispatch_until([&] { return !GetFocus(); }));
+    // A window manager that is still busy with the frame may hand it the focus once more.
+    EXPECT_TRUE(dispatch_until([&] {
+        if (desktop.x_focus() != terminal)
+            XSetInputFocus(desktop.display(), terminal, RevertToPointerRoot, CurrentTime);
+        return !GetFocus();
+    }));
     xdotool({ "mousemove", "100", "250", "click", "1" });
 
     EXPECT_TRUE(dispatch_until([&] { return GetFocus() == window && window.count_of(WM_LBUTTONUP) == 1; }));

@@ -5,6 +5,12 @@
 #include "system/failure.h"
 #include "system/names.h"
 
+#include "system/immortal.h"
+
+#include <algorithm>
+#include <climits>
+#include <deque>
+#include <mutex>
 #include <poll.h>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -15,6 +21,51 @@ namespace {
 
 // A folder that goes or is replaced takes the watch along, which must then count as a change.
 constexpr unsigned ALWAYS_WATCHED = IN_DELETE_SELF | IN_MOVE_SELF;
+
+// Room for many events with the longest names.
+constexpr std::size_t EVENT_BUFFER_SIZE = 16 * (sizeof(inotify_event) + NAME_MAX + 1);
+
+// Watches that nobody wants any more, the oldest first.
+constexpr std::size_t MOST_IDLE_WATCHES = 8;
+
+struct IdleWatch {
+    ChangeNotification::Kind kind;
+    int descriptor;
+};
+
+struct IdleWatches {
+    std::mutex lock;
+    std::deque<IdleWatch> watches;
+};
+
+std::optional<int> take_idle_watch(const ChangeNotification::Kind& kind)
+{
+    auto& idle = immortal<IdleWatches>();
+    const std::lock_guard guard(idle.lock);
+    const auto found = std::find_if(
+        idle.watches.begin(), idle.watches.end(), [&](const IdleWatch& watch) { return watch.kind == kind; });
+    if (found == idle.watches.end())
+        return std::nullopt;
+    const int descriptor = found->descriptor;
+    idle.watches.erase(found);
+    return descriptor;
+}
+
+void keep_idle_watch(ChangeNotification::Kind kind, int descriptor)
+{
+    std::optional<int> oldest;
+    {
+        auto& idle = immortal<IdleWatches>();
+        const std::lock_guard guard(idle.lock);
+        idle.watches.push_back({ std::move(kind), descriptor });
+        if (idle.watches.size() > MOST_IDLE_WATCHES) {
+            oldest = idle.watches.front().descriptor;
+            idle.watches.pop_front();
+        }
+    }
+    if (oldest)
+        close(*oldest);
+}
 
 unsigned events_of(DWORD filter)
 {
@@ -31,29 +82,56 @@ unsigned events_of(DWORD filter)
 std::shared_ptr<ChangeNotification> ChangeNotification::watch(
     const std::filesystem::path& folder, DWORD filter)
 {
+    Kind kind { folder, events_of(filter) | IN_ONLYDIR };
+    // What an idle watch saw before it was taken over is no news to its new owner.
+    if (const std::optional<int> idle = take_idle_watch(kind)) {
+        auto notification = std::shared_ptr<ChangeNotification>(new ChangeNotification(kind, *idle));
+        if (notification->rearm())
+            return notification;
+    }
     const int descriptor = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (descriptor < 0)
         return nullptr;
-    auto notification = std::shared_ptr<ChangeNotification>(new ChangeNotification(descriptor));
-    if (inotify_add_watch(descriptor, folder.c_str(), events_of(filter) | IN_ONLYDIR) < 0)
+    auto notification = std::shared_ptr<ChangeNotification>(new ChangeNotification(kind, descriptor));
+    if (inotify_add_watch(descriptor, folder.c_str(), kind.events) < 0) {
+        notification->is_dead = true;
         return nullptr;
+    }
     return notification;
 }
 
-ChangeNotification::ChangeNotification(int descriptor)
-    : descriptor(descriptor)
+ChangeNotification::ChangeNotification(Kind kind, int descriptor)
+    : kind(std::move(kind))
+    , descriptor(descriptor)
 {
 }
 
 ChangeNotification::~ChangeNotification()
 {
-    close(descriptor);
+    if (is_dead)
+        close(descriptor);
+    else
+        keep_idle_watch(std::move(kind), descriptor);
 }
 
 bool ChangeNotification::wait(std::optional<int> milliseconds) const
 {
     pollfd source = { descriptor, POLLIN, 0 };
     return poll(&source, 1, milliseconds.value_or(-1)) > 0;
+}
+
+bool ChangeNotification::rearm()
+{
+    alignas(inotify_event) char events[EVENT_BUFFER_SIZE];
+    for (ssize_t size; (size = read(descriptor, events, sizeof(events))) > 0;) {
+        for (ssize_t at = 0; at < size;) {
+            const auto& event = *reinterpret_cast<const inotify_event*>(events + at);
+            if (event.mask & (ALWAYS_WATCHED | IN_IGNORED | IN_Q_OVERFLOW))
+                is_dead = true;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event.len);
+        }
+    }
+    return !is_dead;
 }
 
 }
@@ -68,6 +146,14 @@ HANDLE FindFirstChangeNotification(LPCWSTR folder, BOOL watch_subtree, DWORD fil
     if (!notification)
         return fail(device_error(errno), INVALID_HANDLE_VALUE);
     return open_handle(std::move(notification));
+}
+
+BOOL FindNextChangeNotification(HANDLE handle)
+{
+    const auto notification = object_behind<ChangeNotification>(handle);
+    if (!notification)
+        return fail(ERROR_INVALID_HANDLE);
+    return notification->rearm() ? TRUE : fail(ERROR_FILE_NOT_FOUND);
 }
 
 BOOL FindCloseChangeNotification(HANDLE notification)

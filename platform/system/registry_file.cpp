@@ -73,7 +73,11 @@ bool RegistryFile::is_current() const
 // so that it is not overwritten.
 bool RegistryFile::load()
 {
-    watch = ChangeNotification::watch(path.parent_path(), FILE_NOTIFY_CHANGE_ANY);
+    // Taken back, or set anew, before the reading, so that no change during it can pass unseen.
+    if (!watch || watch_path != path || !watch->rearm()) {
+        watch = ChangeNotification::watch(path.parent_path(), FILE_NOTIFY_CHANGE_ANY);
+        watch_path = path;
+    }
     has_loaded = read_file();
     return has_loaded;
 }

@@ -40,6 +40,7 @@ private:
     // Set before each reading, and signalled by any change in the folder after it. Only a reading that
     // succeeded may be kept on its word.
     std::shared_ptr<ChangeNotification> watch;
+    std::filesystem::path watch_path;
     bool has_loaded = false;
 };
 

@@ -23,9 +23,11 @@ const KeyValueFile& WatchedKeyValueFile::read(std::u16string_view path)
 {
     if (is_current(path))
         return file;
-    // The watch is set first, so that a change during the reading cannot pass unseen.
-    const HANDLE change = FindFirstChangeNotification(folder_of(path).c_str(), FALSE, CHANGES);
-    watch.reset(change == INVALID_HANDLE_VALUE ? nullptr : change);
+    // The watch is taken back or set first, so that a change during the reading cannot pass unseen.
+    if (!watch || path != path_ || !FindNextChangeNotification(watch.get())) {
+        const HANDLE change = FindFirstChangeNotification(folder_of(path).c_str(), FALSE, CHANGES);
+        watch.reset(change == INVALID_HANDLE_VALUE ? nullptr : change);
+    }
     file = KeyValueFile(path);
     path_ = path;
     return file;

@@ -50,9 +50,12 @@ PLATFORM_API BOOL DeleteFile(LPCWSTR path);
 PLATFORM_API BOOL MoveFileEx(LPCWSTR from, LPCWSTR to, DWORD flags);
 
 // A handle that WaitForSingleObject finds signalled once a file in the folder has changed as the filter says,
-// and ever after. Only the folder itself is watched, not those below it. Answers INVALID_HANDLE_VALUE on
-// failure.
+// until FindNextChangeNotification takes the signal back. Only the folder itself is watched, not those below
+// it. Answers INVALID_HANDLE_VALUE on failure.
 PLATFORM_API HANDLE FindFirstChangeNotification(LPCWSTR folder, BOOL watch_subtree, DWORD filter);
+
+// False once the folder itself has gone or been replaced: the handle then sees nothing more.
+PLATFORM_API BOOL FindNextChangeNotification(HANDLE notification);
 PLATFORM_API BOOL FindCloseChangeNotification(HANDLE notification);
 
 // The last component of the pattern may hold '*' and '?'. Answers INVALID_HANDLE_VALUE without a match.

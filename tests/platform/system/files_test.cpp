@@ -96,6 +96,18 @@ TEST_F(Files, AChangeNotificationIsSignalledByEveryKindOfChangeInItsFolderAlone)
     EXPECT_FALSE(signalled_by([&] { device.write_bytes("Temp/inner/file", "2"); }));
     EXPECT_FALSE(signalled_by([&] { device.read_bytes("Temp/inner/file"); }));
 
+    // Taken back, the signal comes again with the next change; a folder that goes ends the watch.
+    const HANDLE watch = FindFirstChangeNotification(u"\\Temp\\inner", FALSE, FILE_NOTIFY_CHANGE_FILE_NAME);
+    device.write_bytes("Temp/inner/a", "");
+    EXPECT_EQ(WaitForSingleObject(watch, 0), WAIT_OBJECT_0);
+    EXPECT_TRUE(FindNextChangeNotification(watch));
+    EXPECT_EQ(WaitForSingleObject(watch, 0), WAIT_TIMEOUT);
+    device.write_bytes("Temp/inner/b", "");
+    EXPECT_EQ(WaitForSingleObject(watch, 0), WAIT_OBJECT_0);
+    std::filesystem::remove_all(device.folder() / "Temp/inner");
+    EXPECT_FALSE(FindNextChangeNotification(watch));
+    EXPECT_TRUE(FindCloseChangeNotification(watch));
+
     EXPECT_EQ(
         FindFirstChangeNotification(u"\\Missing", FALSE, FILE_NOTIFY_CHANGE_FILE_NAME), INVALID_HANDLE_VALUE);
     EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);

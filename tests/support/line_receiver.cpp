@@ -52,15 +52,15 @@ XId focus_probe(XUser& user, const ChildProcess& process, const std::string& tit
     return window;
 }
 
-// A page in a browser, whose title tells the count of lines and the latest of them:
-// "Line probe|count|...|latest|end".
+// A page in a browser, whose title tells, once its field can take keys, the count of lines and the latest of
+// them: "Line probe|count|...|latest|end".
 class BrowserPage final : public LineReceiver {
 public:
     BrowserPage(XUser& user, std::vector<std::string> command)
         : user(user)
         , process(std::move(command), { { "LC_ALL", "C.UTF-8" } })
     {
-        window_ = focus_probe(user, process, std::string(PROBE_TITLE) + "|",
+        window_ = focus_probe(user, process, std::string(PROBE_TITLE),
             [&](XId window) { return lines_of(user.title_of(window)).has_value(); });
     }
 

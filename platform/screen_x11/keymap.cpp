@@ -89,9 +89,11 @@ const Keymap::Index& Keymap::index() const
         const KeySym symbol = symbol_of(stroke);
         if (symbol != NoSymbol)
             (stroke.add_shift ? built.shifted_strokes : built.plain_strokes).emplace(symbol, stroke);
+        if (stroke.add_shift || is_borrowed(stroke.code))
+            continue;
         KeySym label = NoSymbol;
         XkbTranslateKeyCode(description.get(), stroke.code, group_only, nullptr, &label);
-        if (!stroke.add_shift && label != NoSymbol && !is_borrowed(stroke.code))
+        if (label != NoSymbol)
             built.labels.emplace(label, stroke.code);
     }
     return built;

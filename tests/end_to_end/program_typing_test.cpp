@@ -1,6 +1,7 @@
 // The installed panel and keyboard, typing into the programs that people use, at a human pace and fast.
 #include "end_to_end/handheld.h"
 #include "platform/utf8.h"
+#include "support/random_text.h"
 
 #include <gtest/gtest.h>
 
@@ -37,16 +38,11 @@ constexpr unsigned LINES = 3;
 // are drawn at random and use most characters again.
 std::u16string line_of(std::size_t length, unsigned line)
 {
-    std::mt19937 random(line + 1);
+    if (line > 0)
+        return RandomText(RUSSIAN, line + 1).text(static_cast<int>(length));
     std::u16string text(RUSSIAN);
-    if (line == 0) {
-        std::shuffle(text.begin(), text.end(), random);
-        return text.substr(0, length);
-    }
-    text.resize(length);
-    for (char16_t& character : text)
-        character = RUSSIAN[random() % RUSSIAN.size()];
-    return text;
+    std::shuffle(text.begin(), text.end(), std::mt19937(line + 1));
+    return text.substr(0, length);
 }
 
 class ProgramTypingTest : public testing::TestWithParam<std::tuple<Receiver, Speed>> { };

@@ -1,4 +1,4 @@
-// Seeded choices and texts for the tests that compare edits with a plain string.
+// Seeded choices and texts, for the tests that compare edits with a plain string and those that type.
 #pragma once
 
 #include <random>
@@ -19,9 +19,12 @@ public:
     int pick(int count) { return static_cast<int>(random() % count); }
 
     // Up to `longest` characters, each one of those given.
-    std::u16string some_text(int longest)
+    std::u16string some_text(int longest) { return text(pick(longest + 1)); }
+
+    // So many characters, each one of those given.
+    std::u16string text(int length)
     {
-        std::u16string text(pick(longest + 1), u' ');
+        std::u16string text(length, u' ');
         for (char16_t& character : text)
             character = characters[pick(static_cast<int>(characters.size()))];
         return text;

@@ -1,5 +1,5 @@
 #include "hiding_hook.h"
-#include "random_text.h"
+#include "support/random_text.h"
 #include "text_fixture.h"
 #include "ui/edit_widget.h"
 #include "ui/label_edit_widget.h"

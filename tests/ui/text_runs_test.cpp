@@ -1,4 +1,4 @@
-#include "random_text.h"
+#include "support/random_text.h"
 #include "text_fixture.h"
 #include "ui/text_layout.h"
 

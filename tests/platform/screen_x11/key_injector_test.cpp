@@ -2,6 +2,7 @@
 #include "platform/utf8.h"
 #include "support/child_process.h"
 #include "support/line_receiver.h"
+#include "support/random_text.h"
 #include "support/x_server.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,6 @@
 #include <deque>
 #include <functional>
 #include <mutex>
-#include <random>
 #include <thread>
 
 // Xlib's macros would break GoogleTest's headers.
@@ -40,15 +40,6 @@ constexpr std::u16string_view RUSSIAN = u"абвгдеёжзийклмнопрс
 
 constexpr std::chrono::milliseconds HUMAN_PACE(250);
 constexpr std::chrono::milliseconds FIFTY_A_SECOND(20);
-
-std::u16string random_text(std::u16string_view alphabet, std::size_t length, unsigned seed)
-{
-    std::mt19937 random(seed);
-    std::u16string text(length, u' ');
-    for (char16_t& character : text)
-        character = alphabet[random() % alphabet.size()];
-    return text;
-}
 
 // The injector on a thread and a connection of its own, which waits on the server and the clock as the
 // panel's message loop does. It ends when the object does, and its end sends what still waits.
@@ -203,7 +194,7 @@ protected:
 TEST_P(AnyKeyboardTest, FourHundredCharactersAndAShortcutArrive)
 {
     for (unsigned line = 0; line < 16; ++line)
-        expect_line_arrives(random_text(ALPHABET, 25, line + 1));
+        expect_line_arrives(RandomText(ALPHABET, line + 1).text(25));
 
     typist->send_key(VK_CONTROL, true);
     typist->hit('C');
@@ -263,7 +254,7 @@ TEST_F(KeyInjectorTest, LeavesTheKeyboardAsItWas)
 // before the injector ends.
 TEST_F(KeyInjectorTest, KeysThatWaitForAKeycodeKeepTheirOrder)
 {
-    const std::u16string text = random_text(RUSSIAN, 150, 7);
+    const std::u16string text = RandomText(RUSSIAN, 7).text(150);
     typist->type(text, 0ms);
     typist->hit(VK_BACK);
     typist->send_character(u'\n');
@@ -301,9 +292,9 @@ TEST_P(ProgramTest, GetsEveryCharacterOfRussianWithCapitals)
     XUser user;
     const std::unique_ptr<LineReceiver> receiver = start_receiver(program, user, device, { 640, 200 });
     Typist typist;
-    const std::size_t length = pace.between_keys >= HUMAN_PACE ? 20 : 100;
+    const int length = pace.between_keys >= HUMAN_PACE ? 20 : 100;
     for (unsigned line = 0; line < 3; ++line) {
-        const std::u16string text = random_text(RUSSIAN, length, line + 11);
+        const std::u16string text = RandomText(RUSSIAN, line + 11).text(length);
         typist.type(text + u'\n', pace.between_keys);
         EXPECT_EQ(receiver->next_line(), to_utf8(text));
     }

@@ -1,6 +1,8 @@
 #include "graphics/row_drivers.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace tarvesk {
 
@@ -10,6 +12,14 @@ bool lies_inside(const HalSurface* source, IntPair pos, IntPair size)
 {
     const ClipRect rect = ClipRect::at(pos, size);
     return !rect.is_empty() && rect.intersected(bounds_of(source)) == rect;
+}
+
+// How far the source moves for each pixel of the target, in fixed point. An empty target moves it as far as
+// one pixel would.
+IntPair stretch_step(IntPair size, IntPair source_size)
+{
+    return { source_size.x * FIXED_ONE / std::max(size.x, 1),
+        source_size.y * FIXED_ONE / std::max(size.y, 1) };
 }
 
 }
@@ -57,7 +67,7 @@ void stretch_blit_with_op(HalSurface* target, IntPair pos, IntPair size, const H
     if (area.is_empty() || !lies_inside(source, source_pos, source_size))
         return;
 
-    const IntPair step = { source_size.x * FIXED_ONE / size.x, source_size.y * FIXED_ONE / size.y };
+    const IntPair step = stretch_step(size, source_size);
     const IntPair cut = area.min - pos;
     const int x_fixed = source_pos.x * FIXED_ONE + cut.x * step.x;
     int y_fixed = source_pos.y * FIXED_ONE + cut.y * step.y;
@@ -72,6 +82,19 @@ void stretch_blit_with_op(HalSurface* target, IntPair pos, IntPair size, const H
             op.scaled(begin, begin + area.size().x, source->row(source_y), x_fixed, step.x, source_y);
         previous_source_y = source_y;
     }
+}
+
+IntPair stretched_source_point(
+    IntPair pos, IntPair size, IntPair source_pos, IntPair source_size, IntPair target_point)
+{
+    const IntPair step = stretch_step(size, source_size);
+    const auto source = [&](Axis axis) {
+        const std::int64_t fixed = std::int64_t { source_pos[axis] } * FIXED_ONE
+            + (std::int64_t { target_point[axis] } - pos[axis]) * step[axis];
+        using Limits = std::numeric_limits<int>;
+        return static_cast<int>(std::clamp<std::int64_t>(fixed >> FIXED_SHIFT, Limits::min(), Limits::max()));
+    };
+    return { source(Axis::X), source(Axis::Y) };
 }
 
 }

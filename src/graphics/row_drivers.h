@@ -29,4 +29,10 @@ void blit_with_op(HalSurface* target, IntPair pos, IntPair size, const HalSurfac
 void stretch_blit_with_op(HalSurface* target, IntPair pos, IntPair size, const HalSurface* source,
     IntPair source_pos, IntPair source_size, const ClipRect& clip, const SpanOp& op);
 
+// The point of the source that the stretch of the source's rectangle onto the target's rectangle (pos, size)
+// draws at a point of the target. Beyond that rectangle it answers the point that a larger stretch at the
+// same scale would draw there, so that anything may be asked.
+IntPair stretched_source_point(
+    IntPair pos, IntPair size, IntPair source_pos, IntPair source_size, IntPair target_point);
+
 }

@@ -9,6 +9,7 @@
 #include "core/unique_handle.h"
 #include "core/window_class.h"
 #include "graphics/bitmap_surface.h"
+#include "graphics/clip_rect.h"
 #include "keyboard/keyboard_form.h"
 #include "keyboard/keyboard_settings.h"
 #include "keyboard/lens.h"
@@ -119,6 +120,8 @@ private:
     void paint_form(IntPair origin);
     void paint_style(const PAINTSTRUCT& paint);
     void paint_plain(const PAINTSTRUCT& paint);
+    bool paints_flat_zoom() const;
+    ClipRect flat_zoom_area() const;
     void paint_flat_zoom(const PAINTSTRUCT& paint);
 
     // The styles with a lens: kb_application_lenses.cpp.

@@ -1,5 +1,6 @@
 // How a kbApplication follows the stylus, from the pen-down to the key or stroke, and repeats a held key.
 
+#include "graphics/row_drivers.h"
 #include "keyboard/guarded.h"
 #include "keyboard/kb_application.h"
 #include "keyboard/stroke.h"
@@ -91,14 +92,14 @@ IntPair kbApplication::smooth_point(IntPair point)
     return smooth_last;
 }
 
-// The flat zoom enlarges the board under the stylus, so the point that it touches is another one.
+// The flat zoom draws the board enlarged or shrunk, so the stylus touches the point of the board that the
+// painting put under it: the same stretch, asked the other way round.
 IntPair kbApplication::point_on_board(IntPair point) const
 {
-    if (zoom_settings.board_style != BoardStyle::FlatZoom || zoom_ <= 1.0)
+    if (!paints_flat_zoom())
         return point;
-    const IntPair enlarged = zoom_point(pointer_tracker.start().point(), zoom_) + point;
-    const double reduction = 1.0 / zoom_;
-    return { round_to_int(enlarged.x * reduction), round_to_int(enlarged.y * reduction) };
+    const ClipRect area = flat_zoom_area();
+    return stretched_source_point(area.min, area.size(), {}, form_size(), point);
 }
 
 void kbApplication::record_sample(const StrokeSample& sample)

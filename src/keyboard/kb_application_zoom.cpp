@@ -182,7 +182,7 @@ void kbApplication::paint_form(IntPair origin)
 void kbApplication::paint_style(const PAINTSTRUCT& paint)
 {
     const BoardStyle style = zoom_settings.board_style;
-    if (style == BoardStyle::FlatZoom && zoom_ != 1.0)
+    if (paints_flat_zoom())
         paint_flat_zoom(paint);
     else if (style == BoardStyle::GlassZoom && is_magnifying())
         paint_glass_zoom(paint);
@@ -197,6 +197,19 @@ void kbApplication::paint_plain(const PAINTSTRUCT& paint)
     ensure_surface(back_buffer, form_size());
     paint_form({});
     present(paint.hdc, form_size(), back_buffer);
+}
+
+bool kbApplication::paints_flat_zoom() const
+{
+    return zoom_settings.board_style == BoardStyle::FlatZoom && zoom_ != 1.0;
+}
+
+// Where the flat zoom draws the whole board, enlarged or shrunk, in the keyboard window's coordinates.
+ClipRect kbApplication::flat_zoom_area() const
+{
+    const IntPair board = form_size();
+    const IntPair position = IntPair {} - zoom_point(pointer_tracker.start().point(), zoom_);
+    return { position, position + IntPair { round_to_int(board.x * zoom_), round_to_int(board.y * zoom_) } };
 }
 
 // The enlarged board is one picture. What rises above the keyboard's top edge shows in the magnifier, half
@@ -214,10 +227,9 @@ void kbApplication::paint_flat_zoom(const PAINTSTRUCT& paint)
     SurfaceRegion canvas = surface_region_of(zoom_surface.get());
     background.draw(canvas, below_strip, board, CopyOp());
 
-    const IntPair position = below_strip - zoom_point(pointer_tracker.start().point(), zoom_);
-    const IntPair enlarged = { round_to_int(board.x * zoom_), round_to_int(board.y * zoom_) };
-    stretch_blit_with_op(zoom_surface.get(), position, enlarged, back_buffer.get(), {}, board,
-        bounds_of(zoom_surface.get()), CopyOp());
+    const ClipRect area = flat_zoom_area();
+    stretch_blit_with_op(zoom_surface.get(), below_strip + area.min, area.size(), back_buffer.get(), {},
+        board, bounds_of(zoom_surface.get()), CopyOp());
     present(paint.hdc, board, zoom_surface, below_strip);
 
     if (!is_magnifying())

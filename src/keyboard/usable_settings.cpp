@@ -9,6 +9,10 @@ namespace {
 // Far beyond any use, and far below the scale at which the enlarged board's size and place would overflow.
 constexpr double LARGEST_ZOOM_SCALE = 32.0;
 
+// The narrowest key of the shipped boards is 21 pixels wide, so shrunk to a sixteenth it still has a pixel
+// to be aimed at.
+constexpr double SMALLEST_ZOOM_SCALE = 1.0 / 16.0;
+
 // Seconds.
 constexpr double SHORTEST_REPEAT_INTERVAL = 0.03;
 constexpr double LONGEST_REPEAT_INTERVAL = 3600.0;
@@ -30,10 +34,10 @@ double within(double value, double low, double high)
 double usable_zoom_scale(const ZoomSettings& settings)
 {
     const double scale = settings.zoom_scale;
-    // Dividing by a scale of 0 finds no focus, and a board of no size or mirrored cannot be aimed at.
+    // A board of no size or mirrored cannot be aimed at, so such a scale means no zoom at all.
     if (!(scale > 0.0))
         return 1.0;
-    return std::fmin(scale, LARGEST_ZOOM_SCALE);
+    return within(scale, SMALLEST_ZOOM_SCALE, LARGEST_ZOOM_SCALE);
 }
 
 double usable_repeat_interval(const ZoomSettings& settings)

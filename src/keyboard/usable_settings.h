@@ -6,7 +6,7 @@
 
 namespace tarvesk {
 
-// More than 0. A scale below 1 shrinks the board instead of enlarging it.
+// From a sixteenth to 32. A scale below 1 shrinks the board instead of enlarging it.
 double usable_zoom_scale(const ZoomSettings& settings);
 
 // Never so short that a held key floods the program that it types into.

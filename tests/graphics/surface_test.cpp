@@ -105,6 +105,33 @@ TEST_F(RowDrivers, StretchStepsInFixedPoint)
     EXPECT_EQ(drawn()[0], (PixelRow { 1, 2, 201, 202 }));
 }
 
+// What is asked of a stretch the other way round must be what it drew.
+TEST(StretchedSourcePoint, IsThePixelThatTheStretchDrewThere)
+{
+    RenderSurface source({ 24, 7 });
+    number_pixels(*source.surface());
+    const std::pair<IntPair, IntPair> stretches[] = { { { 0, 0 }, { 48, 14 } }, { { -5, 3 }, { 37, 9 } },
+        { { 4, -2 }, { 12, 4 } }, { { 1, 1 }, { 7, 3 } }, { { -30, -8 }, { 70, 21 } } };
+    for (const auto& [pos, size] : stretches) {
+        SCOPED_TRACE(testing::Message() << pos.x << " " << pos.y << ", " << size.x << " x " << size.y);
+        RenderSurface target({ 40, 16 });
+        fill_rect(target, {}, target.size(), COLOR_KEY_RGBA);
+        source.stretch_blit(target, pos, size, CopyOp());
+        for (int y = 0; y < target.size().y; ++y) {
+            for (int x = 0; x < target.size().x; ++x) {
+                const Pixel drawn = target.surface()->row(y)[x];
+                if (drawn == COLOR_KEY)
+                    continue;
+                const IntPair asked = stretched_source_point(pos, size, {}, source.size(), { x, y });
+                EXPECT_EQ(drawn, 100 * asked.y + asked.x) << x << " " << y;
+            }
+        }
+        // Beyond the stretch it goes on at the same scale.
+        const IntPair before = stretched_source_point(pos, size, {}, source.size(), pos - IntPair { 1, 1 });
+        EXPECT_TRUE(before.x < 0 && before.y < 0);
+    }
+}
+
 TEST_F(RowDrivers, RepeatedRowsOfAStretchEachMeetTheirOwnDestination)
 {
     number_pixels(*target.surface());

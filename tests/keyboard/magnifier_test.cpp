@@ -4,7 +4,10 @@
 #include "keyboard/reference_lens.h"
 #include "skin/properties.h"
 
+#include <map>
+#include <optional>
 #include <random>
+#include <set>
 
 namespace tarvesk::test {
 
@@ -103,6 +106,83 @@ TEST_F(Zoom, TheFlatZoomTypesTheEnlargedKeyUnderTheStylus)
     slide(centre_of(u"h"));
     lift();
     EXPECT_EQ(typed(), "g");
+}
+
+Pixel pixel_at(const Handheld& handheld, IntPair point)
+{
+    const IntPair at = handheld.board_position() + point;
+    return handheld.screen.pixels().at(at.y * GetSystemMetrics(SM_CXSCREEN) + at.x);
+}
+
+// The face colour of the key drawn under the point, in the keyboard window. The gaps between the keys are
+// of the background's colour, so the key is all that can be reached from the point without crossing one.
+std::optional<Pixel> face_under(const Handheld& handheld, IntPair point, Pixel gap)
+{
+    const IntPair board = handheld.form().size();
+    const IntPair origin = handheld.board_position();
+    const std::vector<Pixel> pixels = handheld.screen.pixels();
+    const int pitch = GetSystemMetrics(SM_CXSCREEN);
+    const auto pixel = [&](IntPair at) { return pixels.at((origin.y + at.y) * pitch + origin.x + at.x); };
+    if (!is_within(point, board) || pixel(point) == gap)
+        return std::nullopt;
+
+    std::map<Pixel, int> colours;
+    std::set<std::pair<int, int>> seen = { { point.x, point.y } };
+    for (std::vector<IntPair> next = { point }; !next.empty();) {
+        const IntPair at = next.back();
+        next.pop_back();
+        colours[pixel(at)] += 1;
+        for (const IntPair step :
+            { IntPair { 1, 0 }, IntPair { -1, 0 }, IntPair { 0, 1 }, IntPair { 0, -1 } }) {
+            const IntPair neighbour = at + step;
+            if (is_within(neighbour, board) && pixel(neighbour) != gap
+                && seen.insert({ neighbour.x, neighbour.y }).second)
+                next.push_back(neighbour);
+        }
+    }
+    // The label takes less of a key than its face does.
+    return std::max_element(colours.begin(), colours.end(), [](auto a, auto b) {
+        return a.second < b.second;
+    })->first;
+}
+
+// Whatever the zoom makes of the board, the key that the stylus is lifted from is the one drawn under it.
+TEST(FlatZoom, TypesTheKeyDrawnUnderTheStylus)
+{
+    struct Case {
+        double scale;
+        int travel;
+    };
+    // Some of the places are the first or the last pixel of a key.
+    for (const Case row : { Case { 0.5, 33 }, Case { 0.5, -23 }, Case { 0.5, 60 }, Case { 0.8, 66 },
+             Case { 0.8, -44 }, Case { 1.0625, 33 }, Case { 2.0, 33 }, Case { 2.0, -64 }, Case { 2.0, 63 },
+             Case { 3.0, 37 }, Case { 3.0, 96 } }) {
+        SCOPED_TRACE(testing::Message() << "zoom_scale " << row.scale << ", " << row.travel << " px");
+        Handheld handheld;
+        handheld.start("board_style flat_zoom\nsmart_zoom false\nzoom_scale " + std::to_string(row.scale));
+        const IntPair start = handheld.centre_of(u"e");
+        const Widget& e = *handheld.form().key(handheld.index_of(u"e"));
+        handheld.press(start);
+        const Pixel gap = pixel_at(handheld, { e.position().x - 1, start.y });
+        const std::optional<Pixel> pressed_face = face_under(handheld, start, gap);
+        const std::optional<Pixel> plain_face = face_under(handheld, handheld.centre_of(u"g"), gap);
+        ASSERT_TRUE(pressed_face && plain_face && pressed_face != plain_face);
+
+        handheld.screen.advance(FULL_ZOOM);
+        ASSERT_EQ(zoom(), row.scale);
+        const IntPair pen = start + IntPair { row.travel, 0 };
+        handheld.slide(pen);
+        ASSERT_TRUE(face_under(handheld, pen, gap)) << "the stylus is on a gap between two keys";
+        EXPECT_EQ(face_under(handheld, pen, gap), pressed_face) << "the key under the stylus is not pressed";
+        std::string pressed;
+        for (const char16_t key : std::u16string_view(u"@qwertyuiop")) {
+            if (handheld.is_pressed({ &key, 1 }))
+                pressed += static_cast<char>(key);
+        }
+        handheld.lift();
+        EXPECT_NE(pressed, "e");
+        EXPECT_EQ(handheld.typed(), pressed);
+    }
 }
 
 TEST(FlatZoom, ItsOwnShiftOfTheBoardIsNoStroke)

@@ -1,6 +1,8 @@
 // Nonsense in the settings, and events in no sensible order. Much of the checking is the sanitizers'.
 #include "keyboard/handheld.h"
+#include "keyboard/usable_settings.h"
 
+#include <limits>
 #include <random>
 
 namespace tarvesk::test {
@@ -14,8 +16,8 @@ std::vector<std::string> hostile_lines()
     std::vector<std::string> lines;
     for (const char* key : { "zoom_scale ", "zoom_power ", "animation_time ", "glass_radius ",
              "repeat_delay ", "last_movement_ignore " }) {
-        // The last but one is infinite, and the last is no number.
-        for (const char* value : { "0", "1", "-3", "1e300", "-1e999", "0e999" })
+        // The last two, an endless number and no number, are refused by the reader, which stops there.
+        for (const char* value : { "0", "1", "-3", "1e-9", "1e300", "-1e999", "0e999" })
             lines.push_back(std::string(key) + value);
     }
     for (const char* key : { "glass_zoom_window_size ", "stroke_distance " }) {
@@ -52,6 +54,45 @@ TEST_P(HostileSettings, LeaveTheKeyboardWorkingAndTheFileAlone)
 
 INSTANTIATE_TEST_SUITE_P(
     , HostileSettings, testing::ValuesIn(STYLES), [](const auto& info) { return info.param; });
+
+// No file can hold these numbers any more, but nothing else stops a caller from setting them.
+TEST(UsableSettings, TakeNumbersThatAreNoneOrEndlessIntoRange)
+{
+    constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
+    constexpr double ENDLESS = std::numeric_limits<double>::infinity();
+    const TestDevice device;
+    ZoomSettings settings;
+    const auto zoom_scale = [&](double value) {
+        settings.zoom_scale = value;
+        return usable_zoom_scale(settings);
+    };
+    const auto repeat_interval = [&](double value) {
+        settings.repeat_interval = value;
+        return usable_repeat_interval(settings);
+    };
+    const auto glass_radius = [&](double value) {
+        settings.glass_radius = value;
+        return usable_glass_radius(settings);
+    };
+
+    // No zoom rather than none that can be aimed at; shrinking stops where a key keeps a pixel.
+    EXPECT_EQ(zoom_scale(NOT_A_NUMBER), 1.0);
+    EXPECT_EQ(zoom_scale(-ENDLESS), 1.0);
+    EXPECT_EQ(zoom_scale(0.0), 1.0);
+    EXPECT_EQ(zoom_scale(ENDLESS), 32.0);
+    EXPECT_EQ(zoom_scale(1e-9), 1.0 / 16);
+    EXPECT_EQ(zoom_scale(0.5), 0.5);
+
+    EXPECT_EQ(repeat_interval(NOT_A_NUMBER), 0.03);
+    EXPECT_EQ(repeat_interval(-ENDLESS), 0.03);
+    EXPECT_EQ(repeat_interval(ENDLESS), 3600.0);
+    EXPECT_EQ(repeat_interval(0.15), 0.15);
+
+    EXPECT_EQ(glass_radius(NOT_A_NUMBER), 1e6);
+    EXPECT_EQ(glass_radius(ENDLESS), 1e6);
+    EXPECT_EQ(glass_radius(-ENDLESS), -1e6);
+    EXPECT_EQ(glass_radius(-50.0), -50.0);
+}
 
 TEST(HostileRepeat, DoesNotFlood)
 {

@@ -8,7 +8,8 @@ namespace tarvesk {
 
 namespace {
 
-// The button alone shows and hides its state children, so nobody else listens to them.
+// A state child is the button's part, and keeps no listener from the skin's load. Whoever owns the button
+// may bind one afterwards, as the keyboard form binds "#normal" and "#pressed" to hear of their sizes.
 Widget* find_state_child(const Widget& button, std::u16string_view id)
 {
     Widget* child = button.find(id);

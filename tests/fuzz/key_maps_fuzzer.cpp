@@ -13,7 +13,8 @@ namespace tarvesk::test {
 namespace {
 
 const std::filesystem::path MAPS = PRODUCT / "layouts/virtual_keys";
-// Every look-up reads the layout's map again, so a few a map are all that an input can afford.
+// The layout's map is read again only when it may have changed, so a look-up costs little. Looking up every
+// entry of a map would still cost a third of the inputs a second, for no more of the code reached.
 constexpr size_t LOOK_UPS_A_MAP = 3;
 
 std::u16string layout_of(const std::vector<BundledFile>& files)

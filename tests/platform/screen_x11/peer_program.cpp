@@ -8,6 +8,7 @@
 #include "platform/windows.h"
 
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 
 using namespace tarvesk::test;
@@ -15,6 +16,7 @@ using namespace tarvesk::test;
 namespace {
 
 HWND main_window = nullptr;
+std::u16string typed;
 
 void print(std::string_view line)
 {
@@ -30,10 +32,13 @@ const struct Farewell {
     }
 } farewell;
 
-void run_message_loop()
+// Until WM_QUIT, or until the condition holds.
+void run_message_loop(const std::function<bool()>& done = [] { return false; })
 {
-    for (MSG message; GetMessage(&message, nullptr, 0, 0);)
+    for (MSG message; !done() && GetMessage(&message, nullptr, 0, 0);) {
+        TranslateMessage(&message);
         DispatchMessage(&message);
+    }
 }
 
 void draw(HWND window)
@@ -70,6 +75,13 @@ LRESULT procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
     case PEER_SHOW:
         ShowWindow(window, SW_SHOW);
         return SetTimer(window, 1, 1, nullptr);
+    case PEER_AWAIT_TEXT:
+        run_message_loop([&] { return typed.size() >= wparam; });
+        print(platform::to_utf8(typed));
+        return 1;
+    case WM_CHAR:
+        typed += static_cast<char16_t>(wparam);
+        return 0;
     case WM_TIMER:
         draw(window);
         return 0;

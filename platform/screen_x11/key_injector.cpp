@@ -7,6 +7,7 @@
 #include <X11/extensions/XTest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <thread>
 
 namespace platform {
@@ -76,8 +77,9 @@ int xkb_event_base_of(Display* display)
 
 }
 
-KeyInjector::KeyInjector(Display* display)
+KeyInjector::KeyInjector(Display* display, std::function<bool()> is_lost)
     : display(display)
+    , is_lost(std::move(is_lost))
     , has_xtest(supports_xtest(display))
     , xkb_event_base(has_xtest ? xkb_event_base_of(display) : -1)
 {
@@ -86,10 +88,13 @@ KeyInjector::KeyInjector(Display* display)
 KeyInjector::~KeyInjector()
 {
     const Clock::time_point deadline = Clock::now() + LAST_SENDING_TIME;
-    while (resumption && *resumption < deadline) {
+    while (resumption && *resumption < deadline && !is_lost()) {
         std::this_thread::sleep_until(*resumption);
         resume();
     }
+    drop_waiting();
+    if (is_lost())
+        return;
     while (!keys_down.empty())
         release(keys_down.begin()->first);
     give_keycodes_back();
@@ -146,13 +151,18 @@ void KeyInjector::resume()
         return;
     resumption.reset();
     // News that has come in since the caller last looked is taken at once, without a round trip.
-    for (XEvent event; xkb_event_base >= 0 && XCheckTypedEvent(display, xkb_event_base, &event);)
+    for (XEvent event;
+         xkb_event_base >= 0 && !is_lost() && XCheckTypedEvent(display, xkb_event_base, &event);)
         on_event(event);
-    while (!waiting.empty()) {
+    while (!waiting.empty() && !is_lost()) {
         resumption = perform(waiting.front());
         if (resumption)
             break;
         waiting.pop_front();
+    }
+    if (is_lost()) {
+        drop_waiting();
+        return;
     }
     XFlush(display);
 }
@@ -169,6 +179,16 @@ void KeyInjector::enqueue(Action action)
     waiting.push_back(action);
     if (!resumption)
         resume();
+}
+
+// Says how many, and never which: they may be a password.
+void KeyInjector::drop_waiting()
+{
+    resumption.reset();
+    if (waiting.empty())
+        return;
+    std::fprintf(stderr, "Dropped %zu waiting keys.\n", waiting.size());
+    waiting.clear();
 }
 
 // The whole map is read again only after news of a change that this injector did not make.
@@ -285,6 +305,8 @@ KeyInjector::Found KeyInjector::find_or_borrow(Keymap& map, KeySym symbol, bool 
 // around a stroke leaves the state as it was.
 void KeyInjector::fake_key(KeyCode code, bool down, bool held)
 {
+    if (is_lost())
+        return;
     XTestFakeKeyEvent(display, code, down, CurrentTime);
     if (held && keymap && keymap->is_modifier(code))
         state_stale = true;

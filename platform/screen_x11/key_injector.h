@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -24,10 +25,12 @@ class KeyInjector {
 public:
     using Clock = std::chrono::steady_clock;
 
-    // The display must outlive the injector. On a server without XTest nothing is sent.
-    explicit KeyInjector(Display* display);
+    // The display must outlive the injector. Once `is_lost` says that Xlib has lost the connection, nothing
+    // more is sent. On a server without XTest nothing is sent.
+    KeyInjector(Display* display, std::function<bool()> is_lost);
 
-    // Sends what still waits, releases the keys that are still down and gives the borrowed keycodes back.
+    // Goes on sending what waits for a while and drops the rest, then releases the keys that are still down
+    // and gives the borrowed keycodes back. Once the connection is lost, it only drops what waits.
     ~KeyInjector();
     KeyInjector(const KeyInjector&) = delete;
     KeyInjector& operator=(const KeyInjector&) = delete;
@@ -62,6 +65,7 @@ private:
     };
 
     void enqueue(Action action);
+    void drop_waiting();
     Keymap* current_keymap();
     std::optional<Clock::time_point> perform(const Action& action);
     std::optional<Clock::time_point> press(BYTE virtual_key);
@@ -72,6 +76,7 @@ private:
     void give_keycodes_back();
 
     Display* display;
+    std::function<bool()> is_lost;
     bool has_xtest;
     int xkb_event_base = -1;
     std::optional<Keymap> keymap;

@@ -106,7 +106,9 @@ KeyInjector* X11Screen::injector()
 {
     if (connection.is_lost())
         return nullptr;
-    return injector_ ? &*injector_ : &injector_.emplace(connection.display());
+    if (!injector_)
+        injector_.emplace(connection.display(), [this] { return connection.is_lost(); });
+    return &*injector_;
 }
 
 void X11Screen::on_event(XEvent& event)

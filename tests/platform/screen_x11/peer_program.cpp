@@ -1,6 +1,7 @@
 // A second process for the tests of the X11 screen.
 
 #include "platform/drawing.h"
+#include "platform/keys.h"
 #include "platform/program.h"
 #include "platform/screen_x11/peer_messages.h"
 #include "platform/system.h"
@@ -38,6 +39,17 @@ void run_message_loop(const std::function<bool()>& done = [] { return false; })
     for (MSG message; !done() && GetMessage(&message, nullptr, 0, 0);) {
         TranslateMessage(&message);
         DispatchMessage(&message);
+    }
+}
+
+void type(WPARAM count)
+{
+    constexpr std::u16string_view LETTERS =
+        u"абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ";
+    const UINT no_shift = 0;
+    for (WPARAM i = 0; i < count; ++i) {
+        const UINT character = LETTERS[i % LETTERS.size()];
+        PostKeybdMessage(nullptr, 0, KeyStateDownFlag, 1, &no_shift, &character);
     }
 }
 
@@ -81,6 +93,9 @@ LRESULT procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
         return 1;
     case WM_CHAR:
         typed += static_cast<char16_t>(wparam);
+        return 0;
+    case PEER_TYPE:
+        type(wparam);
         return 0;
     case WM_TIMER:
         draw(window);

@@ -25,6 +25,12 @@ constexpr std::chrono::milliseconds SETTLING_TIME { 10 };
 // How long an ending injector still tries to send what waits.
 constexpr std::chrono::seconds LAST_SENDING_TIME { 2 };
 
+// Whether request number `a` came before `b`, across the wrapping of the count.
+bool precedes(unsigned long a, unsigned long b)
+{
+    return static_cast<long>(a - b) < 0;
+}
+
 constexpr unsigned XKB_EVENTS = XkbNewKeyboardNotifyMask | XkbMapNotifyMask | XkbStateNotifyMask;
 
 // NoSymbol for the control characters that have no key.
@@ -129,8 +135,7 @@ bool KeyInjector::on_event(const XEvent& event)
         return true;
     switch (news.any.xkb_type) {
     case XkbStateNotify:
-        if (keymap)
-            keymap->set_state(Keymap::state_of(news.state.mods, news.state.group));
+        take_state_news(news.state);
         break;
     case XkbMapNotify:
         // What this injector lent comes back as news that its own copy already holds.
@@ -194,17 +199,37 @@ void KeyInjector::drop_waiting()
 // The whole map is read again only after news of a change that this injector did not make.
 Keymap* KeyInjector::current_keymap()
 {
+    const unsigned long asked_at = NextRequest(display);
     if (!keymap || keymap_stale) {
         keymap = Keymap::read(display);
         keymap_stale = xkb_event_base < 0;
         state_stale = false;
+        state_known_at = asked_at;
         own_changes.clear();
     } else if (state_stale) {
-        if (const std::optional<unsigned> state = Keymap::read_state(display))
+        if (const std::optional<unsigned> state = Keymap::read_state(display)) {
             keymap->set_state(*state);
+            state_known_at = asked_at;
+        }
         state_stale = xkb_event_base < 0;
     }
     return keymap ? &*keymap : nullptr;
+}
+
+// The news of a Shift around a stroke may come in halves, and that of its press alone would say that Shift
+// is held. So news counts only once it reflects every key of this injector's own that can change the
+// state; before that, the server is asked for the state ahead of the next key, unless later news makes up.
+void KeyInjector::take_state_news(const XkbStateNotifyEvent& news)
+{
+    if (!keymap || precedes(news.serial, state_known_at))
+        return;
+    if (precedes(news.serial, own_state_change)) {
+        state_stale = true;
+        return;
+    }
+    keymap->set_state(Keymap::state_of(news.mods, news.group));
+    state_known_at = news.serial;
+    state_stale = false;
 }
 
 std::optional<KeyInjector::Clock::time_point> KeyInjector::perform(const Action& action)
@@ -301,15 +326,17 @@ KeyInjector::Found KeyInjector::find_or_borrow(Keymap& map, KeySym symbol, bool 
     return { stroke, std::nullopt };
 }
 
-// A modifier that a caller holds changes the server's state, and the news of it comes later. The Shift
-// around a stroke leaves the state as it was.
+// A modifier that a caller holds changes the server's state, and the news of it comes later, so the state is
+// asked for before the next key. The Shift around a stroke leaves the state as it was, once its news is in.
 void KeyInjector::fake_key(KeyCode code, bool down, bool held)
 {
     if (is_lost())
         return;
+    if (keymap && keymap->is_modifier(code)) {
+        own_state_change = NextRequest(display);
+        state_stale = state_stale || held;
+    }
     XTestFakeKeyEvent(display, code, down, CurrentTime);
-    if (held && keymap && keymap->is_modifier(code))
-        state_stale = true;
 }
 
 void KeyInjector::give_keycodes_back()

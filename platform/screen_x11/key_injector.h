@@ -67,6 +67,7 @@ private:
     void enqueue(Action action);
     void drop_waiting();
     Keymap* current_keymap();
+    void take_state_news(const XkbStateNotifyEvent& news);
     std::optional<Clock::time_point> perform(const Action& action);
     std::optional<Clock::time_point> press(BYTE virtual_key);
     void release(BYTE virtual_key);
@@ -82,6 +83,10 @@ private:
     std::optional<Keymap> keymap;
     bool keymap_stale = true;
     bool state_stale = true;
+    // Request numbers, which the server's events carry too: that of the latest key of this injector's own
+    // that can change the modifiers, and that as of which the state is known.
+    unsigned long own_state_change = 0;
+    unsigned long state_known_at = 0;
     std::set<KeyCode> own_changes; // Lent keycodes whose news has not come back yet.
     std::deque<Action> waiting;
     std::optional<Clock::time_point> resumption;

@@ -264,6 +264,23 @@ TEST_F(KeyInjectorTest, KeysThatWaitForAKeycodeKeepTheirOrder)
     EXPECT_EQ(receiver->next_line(), to_utf8(text.substr(0, text.size() - 1)));
 }
 
+// The news of the injector's own Shift around a capital may come in halves, and the half that says Shift is
+// down must not decide the next key. A hundred thousand characters sent back to back keep the server behind
+// the injector, so that such halves come many times over.
+TEST_F(KeyInjectorTest, ItsOwnShiftNeverSeemsHeld)
+{
+    constexpr std::u16string_view MIXED_CASE =
+        u"abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ@#$%&*(";
+    RandomText random(MIXED_CASE, 3);
+    std::vector<std::u16string> lines(1000);
+    for (std::u16string& line : lines) {
+        line = random.text(100);
+        typist->type(line + u'\n', 0ms);
+    }
+    for (const std::u16string& line : lines)
+        EXPECT_EQ(receiver->next_line(), to_utf8(line));
+}
+
 // Far more symbols than keycodes can be lent for before the end gives up, and only their count is told.
 TEST_F(KeyInjectorTest, TellsHowManyKeysItDroppedAtItsEnd)
 {

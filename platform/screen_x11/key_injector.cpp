@@ -111,18 +111,18 @@ KeyInjector::~KeyInjector()
 
 void KeyInjector::send_key(BYTE virtual_key, bool down)
 {
-    enqueue({ down ? Action::Kind::Press : Action::Kind::Release, virtual_key });
+    send_or_queue({ down ? Action::Kind::Press : Action::Kind::Release, virtual_key });
 }
 
 void KeyInjector::send_character(char16_t character)
 {
     const char16_t high = std::exchange(high_surrogate, 0);
     if (!is_surrogate(character))
-        enqueue({ Action::Kind::Type, 0, keysym_of_character(character) });
+        send_or_queue({ Action::Kind::Type, 0, keysym_of_character(character) });
     else if (!is_low_surrogate(character))
         high_surrogate = character;
     else if (high != 0)
-        enqueue({ Action::Kind::Type, 0, keysym_of_character(combine_surrogates(high, character)) });
+        send_or_queue({ Action::Kind::Type, 0, keysym_of_character(combine_surrogates(high, character)) });
 }
 
 bool KeyInjector::on_event(const XEvent& event)
@@ -177,7 +177,7 @@ std::optional<KeyInjector::Clock::time_point> KeyInjector::next_resumption() con
     return resumption;
 }
 
-void KeyInjector::enqueue(Action action)
+void KeyInjector::send_or_queue(Action action)
 {
     if (!has_xtest)
         return;
@@ -257,7 +257,7 @@ std::optional<KeyInjector::Clock::time_point> KeyInjector::press(BYTE virtual_ke
     if (!code) {
         // Adding Shift would make another combination of it.
         const KeySym shown = map->shift_in_effect() ? capital_of(symbol) : symbol;
-        const Found found = find_or_borrow(*map, shown, false);
+        const Found found = usable_stroke(*map, shown, false);
         if (!found.stroke)
             return found.wait_until;
         code = found.stroke->code;
@@ -280,7 +280,7 @@ std::optional<KeyInjector::Clock::time_point> KeyInjector::type(KeySym symbol)
     if (symbol == NoSymbol || !map)
         return std::nullopt;
     const std::optional<KeyCode> shift = map->key_labelled(XK_Shift_L);
-    const Found found = find_or_borrow(*map, symbol, shift.has_value());
+    const Found found = usable_stroke(*map, symbol, shift.has_value());
     if (!found.stroke)
         return found.wait_until;
 
@@ -294,27 +294,15 @@ std::optional<KeyInjector::Clock::time_point> KeyInjector::type(KeySym symbol)
     return std::nullopt;
 }
 
-KeyInjector::Found KeyInjector::find_or_borrow(Keymap& map, KeySym symbol, bool may_add_shift)
+// A stroke that gives the symbol, the map's own or one lent for it, once clients may have taken it in.
+KeyInjector::Found KeyInjector::usable_stroke(Keymap& map, KeySym symbol, bool may_add_shift)
 {
-    const auto used_at = [&](Keymap::Stroke stroke) -> Clock::time_point& {
-        return last_use[{ stroke.code, map.level_of(stroke) }];
-    };
-
     std::optional<Keymap::Stroke> stroke = map.stroke_for(symbol, may_add_shift);
     if (!stroke) {
-        const std::vector<Keymap::Stroke> candidates = map.lendable_strokes(may_add_shift);
-        if (candidates.empty())
-            return {};
-        stroke = *std::min_element(candidates.begin(), candidates.end(),
-            [&](Keymap::Stroke a, Keymap::Stroke b) { return used_at(a) < used_at(b); });
-        const Clock::time_point free_at = used_at(*stroke) + LOOK_UP_TIME;
-        if (Clock::now() < free_at)
-            return { std::nullopt, free_at };
-        map.lend(*stroke, symbol);
-        own_changes.insert(stroke->code);
-        // The moment counts from when the server has taken the change and told the clients.
-        XSync(display, False);
-        settled_at[stroke->code] = Clock::now() + SETTLING_TIME;
+        const Found lent = lend_stroke(map, symbol, may_add_shift);
+        if (!lent.stroke)
+            return lent;
+        stroke = lent.stroke;
     }
     if (const auto settling = settled_at.find(stroke->code); settling != settled_at.end()) {
         if (Clock::now() < settling->second)
@@ -322,8 +310,41 @@ KeyInjector::Found KeyInjector::find_or_borrow(Keymap& map, KeySym symbol, bool 
         settled_at.erase(settling);
     }
     if (map.is_borrowed(stroke->code))
-        used_at(*stroke) = Clock::now();
+        last_use[{ stroke->code, map.level_of(*stroke) }] = Clock::now();
     return { stroke, std::nullopt };
+}
+
+// Lends the stroke that has rested longest, once it has rested long enough. A lend that the server did not
+// take, because it refused it or somebody changed the key meanwhile, has the map read again and is tried
+// anew.
+KeyInjector::Found KeyInjector::lend_stroke(Keymap& map, KeySym symbol, bool may_add_shift)
+{
+    const std::vector<Keymap::Stroke> candidates = map.lendable_strokes(may_add_shift);
+    if (candidates.empty())
+        return {};
+    const Keymap::Stroke stroke = *std::min_element(candidates.begin(), candidates.end(),
+        [&](Keymap::Stroke a, Keymap::Stroke b) { return last_used(map, a) < last_used(map, b); });
+    const Clock::time_point free_at = last_used(map, stroke) + LOOK_UP_TIME;
+    if (Clock::now() < free_at)
+        return { std::nullopt, free_at };
+
+    map.lend(stroke, symbol);
+    own_changes.insert(stroke.code);
+    last_use[{ stroke.code, map.level_of(stroke) }] = Clock::now();
+    // A round trip, so the moment counts from when the server has taken the change and told the clients.
+    if (!Keymap::server_gives(display, stroke.code, symbol)) {
+        keymap_stale = true;
+        return { std::nullopt, Clock::now() + SETTLING_TIME };
+    }
+    settled_at[stroke.code] = Clock::now() + SETTLING_TIME;
+    return { stroke, std::nullopt };
+}
+
+// The beginning of time for a stroke that this injector has not used.
+KeyInjector::Clock::time_point KeyInjector::last_used(const Keymap& map, Keymap::Stroke stroke) const
+{
+    const auto found = last_use.find({ stroke.code, map.level_of(stroke) });
+    return found != last_use.end() ? found->second : Clock::time_point();
 }
 
 // A modifier that a caller holds changes the server's state, and the news of it comes later, so the state is

@@ -35,7 +35,8 @@ public:
     KeyInjector(const KeyInjector&) = delete;
     KeyInjector& operator=(const KeyInjector&) = delete;
 
-    // Both send at once, unless earlier keys still wait; they have flushed the connection when they return.
+    // Both send the key and flush the connection, unless earlier keys still wait; then the key waits behind
+    // them for `resume`.
     void send_key(BYTE virtual_key, bool down);
 
     // A high surrogate waits for the low one that follows it.
@@ -64,7 +65,7 @@ private:
         std::optional<Clock::time_point> wait_until;
     };
 
-    void enqueue(Action action);
+    void send_or_queue(Action action);
     void drop_waiting();
     Keymap* current_keymap();
     void take_state_news(const XkbStateNotifyEvent& news);
@@ -72,7 +73,9 @@ private:
     std::optional<Clock::time_point> press(BYTE virtual_key);
     void release(BYTE virtual_key);
     std::optional<Clock::time_point> type(KeySym symbol);
-    Found find_or_borrow(Keymap& keymap, KeySym symbol, bool may_add_shift);
+    Found usable_stroke(Keymap& map, KeySym symbol, bool may_add_shift);
+    Found lend_stroke(Keymap& map, KeySym symbol, bool may_add_shift);
+    Clock::time_point last_used(const Keymap& map, Keymap::Stroke stroke) const;
     void fake_key(KeyCode code, bool down, bool held);
     void give_keycodes_back();
 

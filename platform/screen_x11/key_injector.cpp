@@ -7,6 +7,7 @@
 #include <X11/extensions/XTest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <thread>
 
 namespace platform {
@@ -23,6 +24,12 @@ constexpr std::chrono::milliseconds SETTLING_TIME { 10 };
 
 // How long an ending injector still tries to send what waits.
 constexpr std::chrono::seconds LAST_SENDING_TIME { 2 };
+
+// Whether request number `a` came before `b`, across the wrapping of the count.
+bool precedes(unsigned long a, unsigned long b)
+{
+    return static_cast<long>(a - b) < 0;
+}
 
 constexpr unsigned XKB_EVENTS = XkbNewKeyboardNotifyMask | XkbMapNotifyMask | XkbStateNotifyMask;
 
@@ -76,8 +83,9 @@ int xkb_event_base_of(Display* display)
 
 }
 
-KeyInjector::KeyInjector(Display* display)
+KeyInjector::KeyInjector(Display* display, std::function<bool()> is_lost)
     : display(display)
+    , is_lost(std::move(is_lost))
     , has_xtest(supports_xtest(display))
     , xkb_event_base(has_xtest ? xkb_event_base_of(display) : -1)
 {
@@ -86,10 +94,13 @@ KeyInjector::KeyInjector(Display* display)
 KeyInjector::~KeyInjector()
 {
     const Clock::time_point deadline = Clock::now() + LAST_SENDING_TIME;
-    while (resumption && *resumption < deadline) {
+    while (resumption && *resumption < deadline && !is_lost()) {
         std::this_thread::sleep_until(*resumption);
         resume();
     }
+    drop_waiting();
+    if (is_lost())
+        return;
     while (!keys_down.empty())
         release(keys_down.begin()->first);
     give_keycodes_back();
@@ -100,18 +111,18 @@ KeyInjector::~KeyInjector()
 
 void KeyInjector::send_key(BYTE virtual_key, bool down)
 {
-    enqueue({ down ? Action::Kind::Press : Action::Kind::Release, virtual_key });
+    send_or_queue({ down ? Action::Kind::Press : Action::Kind::Release, virtual_key });
 }
 
 void KeyInjector::send_character(char16_t character)
 {
     const char16_t high = std::exchange(high_surrogate, 0);
     if (!is_surrogate(character))
-        enqueue({ Action::Kind::Type, 0, keysym_of_character(character) });
+        send_or_queue({ Action::Kind::Type, 0, keysym_of_character(character) });
     else if (!is_low_surrogate(character))
         high_surrogate = character;
     else if (high != 0)
-        enqueue({ Action::Kind::Type, 0, keysym_of_character(combine_surrogates(high, character)) });
+        send_or_queue({ Action::Kind::Type, 0, keysym_of_character(combine_surrogates(high, character)) });
 }
 
 bool KeyInjector::on_event(const XEvent& event)
@@ -124,8 +135,7 @@ bool KeyInjector::on_event(const XEvent& event)
         return true;
     switch (news.any.xkb_type) {
     case XkbStateNotify:
-        if (keymap)
-            keymap->set_state(Keymap::state_of(news.state.mods, news.state.group));
+        take_state_news(news.state);
         break;
     case XkbMapNotify:
         // What this injector lent comes back as news that its own copy already holds.
@@ -146,13 +156,18 @@ void KeyInjector::resume()
         return;
     resumption.reset();
     // News that has come in since the caller last looked is taken at once, without a round trip.
-    for (XEvent event; xkb_event_base >= 0 && XCheckTypedEvent(display, xkb_event_base, &event);)
+    for (XEvent event;
+         xkb_event_base >= 0 && !is_lost() && XCheckTypedEvent(display, xkb_event_base, &event);)
         on_event(event);
-    while (!waiting.empty()) {
+    while (!waiting.empty() && !is_lost()) {
         resumption = perform(waiting.front());
         if (resumption)
             break;
         waiting.pop_front();
+    }
+    if (is_lost()) {
+        drop_waiting();
+        return;
     }
     XFlush(display);
 }
@@ -162,7 +177,7 @@ std::optional<KeyInjector::Clock::time_point> KeyInjector::next_resumption() con
     return resumption;
 }
 
-void KeyInjector::enqueue(Action action)
+void KeyInjector::send_or_queue(Action action)
 {
     if (!has_xtest)
         return;
@@ -171,20 +186,50 @@ void KeyInjector::enqueue(Action action)
         resume();
 }
 
+// Says how many, and never which: they may be a password.
+void KeyInjector::drop_waiting()
+{
+    resumption.reset();
+    if (waiting.empty())
+        return;
+    std::fprintf(stderr, "Dropped %zu waiting keys.\n", waiting.size());
+    waiting.clear();
+}
+
 // The whole map is read again only after news of a change that this injector did not make.
 Keymap* KeyInjector::current_keymap()
 {
+    const unsigned long asked_at = NextRequest(display);
     if (!keymap || keymap_stale) {
         keymap = Keymap::read(display);
         keymap_stale = xkb_event_base < 0;
         state_stale = false;
+        state_known_at = asked_at;
         own_changes.clear();
     } else if (state_stale) {
-        if (const std::optional<unsigned> state = Keymap::read_state(display))
+        if (const std::optional<unsigned> state = Keymap::read_state(display)) {
             keymap->set_state(*state);
+            state_known_at = asked_at;
+        }
         state_stale = xkb_event_base < 0;
     }
     return keymap ? &*keymap : nullptr;
+}
+
+// The news of a Shift around a stroke may come in halves, and that of its press alone would say that Shift
+// is held. So news counts only once it reflects every key of this injector's own that can change the
+// state; before that, the server is asked for the state ahead of the next key, unless later news makes up.
+void KeyInjector::take_state_news(const XkbStateNotifyEvent& news)
+{
+    if (!keymap || precedes(news.serial, state_known_at))
+        return;
+    if (precedes(news.serial, own_state_change)) {
+        state_stale = true;
+        return;
+    }
+    keymap->set_state(Keymap::state_of(news.mods, news.group));
+    state_known_at = news.serial;
+    state_stale = false;
 }
 
 std::optional<KeyInjector::Clock::time_point> KeyInjector::perform(const Action& action)
@@ -212,7 +257,7 @@ std::optional<KeyInjector::Clock::time_point> KeyInjector::press(BYTE virtual_ke
     if (!code) {
         // Adding Shift would make another combination of it.
         const KeySym shown = map->shift_in_effect() ? capital_of(symbol) : symbol;
-        const Found found = find_or_borrow(*map, shown, false);
+        const Found found = usable_stroke(*map, shown, false);
         if (!found.stroke)
             return found.wait_until;
         code = found.stroke->code;
@@ -235,7 +280,7 @@ std::optional<KeyInjector::Clock::time_point> KeyInjector::type(KeySym symbol)
     if (symbol == NoSymbol || !map)
         return std::nullopt;
     const std::optional<KeyCode> shift = map->key_labelled(XK_Shift_L);
-    const Found found = find_or_borrow(*map, symbol, shift.has_value());
+    const Found found = usable_stroke(*map, symbol, shift.has_value());
     if (!found.stroke)
         return found.wait_until;
 
@@ -249,27 +294,15 @@ std::optional<KeyInjector::Clock::time_point> KeyInjector::type(KeySym symbol)
     return std::nullopt;
 }
 
-KeyInjector::Found KeyInjector::find_or_borrow(Keymap& map, KeySym symbol, bool may_add_shift)
+// A stroke that gives the symbol, the map's own or one lent for it, once clients may have taken it in.
+KeyInjector::Found KeyInjector::usable_stroke(Keymap& map, KeySym symbol, bool may_add_shift)
 {
-    const auto used_at = [&](Keymap::Stroke stroke) -> Clock::time_point& {
-        return last_use[{ stroke.code, map.level_of(stroke) }];
-    };
-
     std::optional<Keymap::Stroke> stroke = map.stroke_for(symbol, may_add_shift);
     if (!stroke) {
-        const std::vector<Keymap::Stroke> candidates = map.lendable_strokes(may_add_shift);
-        if (candidates.empty())
-            return {};
-        stroke = *std::min_element(candidates.begin(), candidates.end(),
-            [&](Keymap::Stroke a, Keymap::Stroke b) { return used_at(a) < used_at(b); });
-        const Clock::time_point free_at = used_at(*stroke) + LOOK_UP_TIME;
-        if (Clock::now() < free_at)
-            return { std::nullopt, free_at };
-        map.lend(*stroke, symbol);
-        own_changes.insert(stroke->code);
-        // The moment counts from when the server has taken the change and told the clients.
-        XSync(display, False);
-        settled_at[stroke->code] = Clock::now() + SETTLING_TIME;
+        const Found lent = lend_stroke(map, symbol, may_add_shift);
+        if (!lent.stroke)
+            return lent;
+        stroke = lent.stroke;
     }
     if (const auto settling = settled_at.find(stroke->code); settling != settled_at.end()) {
         if (Clock::now() < settling->second)
@@ -277,17 +310,54 @@ KeyInjector::Found KeyInjector::find_or_borrow(Keymap& map, KeySym symbol, bool 
         settled_at.erase(settling);
     }
     if (map.is_borrowed(stroke->code))
-        used_at(*stroke) = Clock::now();
+        last_use[{ stroke->code, map.level_of(*stroke) }] = Clock::now();
     return { stroke, std::nullopt };
 }
 
-// A modifier that a caller holds changes the server's state, and the news of it comes later. The Shift
-// around a stroke leaves the state as it was.
+// Lends the stroke that has rested longest, once it has rested long enough. A lend that the server did not
+// take, because it refused it or somebody changed the key meanwhile, has the map read again and is tried
+// anew.
+KeyInjector::Found KeyInjector::lend_stroke(Keymap& map, KeySym symbol, bool may_add_shift)
+{
+    const std::vector<Keymap::Stroke> candidates = map.lendable_strokes(may_add_shift);
+    if (candidates.empty())
+        return {};
+    const Keymap::Stroke stroke = *std::min_element(candidates.begin(), candidates.end(),
+        [&](Keymap::Stroke a, Keymap::Stroke b) { return last_used(map, a) < last_used(map, b); });
+    const Clock::time_point free_at = last_used(map, stroke) + LOOK_UP_TIME;
+    if (Clock::now() < free_at)
+        return { std::nullopt, free_at };
+
+    map.lend(stroke, symbol);
+    own_changes.insert(stroke.code);
+    last_use[{ stroke.code, map.level_of(stroke) }] = Clock::now();
+    // A round trip, so the moment counts from when the server has taken the change and told the clients.
+    if (!Keymap::server_gives(display, stroke.code, symbol)) {
+        keymap_stale = true;
+        return { std::nullopt, Clock::now() + SETTLING_TIME };
+    }
+    settled_at[stroke.code] = Clock::now() + SETTLING_TIME;
+    return { stroke, std::nullopt };
+}
+
+// The beginning of time for a stroke that this injector has not used.
+KeyInjector::Clock::time_point KeyInjector::last_used(const Keymap& map, Keymap::Stroke stroke) const
+{
+    const auto found = last_use.find({ stroke.code, map.level_of(stroke) });
+    return found != last_use.end() ? found->second : Clock::time_point();
+}
+
+// A modifier that a caller holds changes the server's state, and the news of it comes later, so the state is
+// asked for before the next key. The Shift around a stroke leaves the state as it was, once its news is in.
 void KeyInjector::fake_key(KeyCode code, bool down, bool held)
 {
+    if (is_lost())
+        return;
+    if (keymap && keymap->is_modifier(code)) {
+        own_state_change = NextRequest(display);
+        state_stale = state_stale || held;
+    }
     XTestFakeKeyEvent(display, code, down, CurrentTime);
-    if (held && keymap && keymap->is_modifier(code))
-        state_stale = true;
 }
 
 void KeyInjector::give_keycodes_back()

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -24,15 +25,18 @@ class KeyInjector {
 public:
     using Clock = std::chrono::steady_clock;
 
-    // The display must outlive the injector. On a server without XTest nothing is sent.
-    explicit KeyInjector(Display* display);
+    // The display must outlive the injector. Once `is_lost` says that Xlib has lost the connection, nothing
+    // more is sent. On a server without XTest nothing is sent.
+    KeyInjector(Display* display, std::function<bool()> is_lost);
 
-    // Sends what still waits, releases the keys that are still down and gives the borrowed keycodes back.
+    // Goes on sending what waits for a while and drops the rest, then releases the keys that are still down
+    // and gives the borrowed keycodes back. Once the connection is lost, it only drops what waits.
     ~KeyInjector();
     KeyInjector(const KeyInjector&) = delete;
     KeyInjector& operator=(const KeyInjector&) = delete;
 
-    // Both send at once, unless earlier keys still wait; they have flushed the connection when they return.
+    // Both send the key and flush the connection, unless earlier keys still wait; then the key waits behind
+    // them for `resume`.
     void send_key(BYTE virtual_key, bool down);
 
     // A high surrogate waits for the low one that follows it.
@@ -61,22 +65,31 @@ private:
         std::optional<Clock::time_point> wait_until;
     };
 
-    void enqueue(Action action);
+    void send_or_queue(Action action);
+    void drop_waiting();
     Keymap* current_keymap();
+    void take_state_news(const XkbStateNotifyEvent& news);
     std::optional<Clock::time_point> perform(const Action& action);
     std::optional<Clock::time_point> press(BYTE virtual_key);
     void release(BYTE virtual_key);
     std::optional<Clock::time_point> type(KeySym symbol);
-    Found find_or_borrow(Keymap& keymap, KeySym symbol, bool may_add_shift);
+    Found usable_stroke(Keymap& map, KeySym symbol, bool may_add_shift);
+    Found lend_stroke(Keymap& map, KeySym symbol, bool may_add_shift);
+    Clock::time_point last_used(const Keymap& map, Keymap::Stroke stroke) const;
     void fake_key(KeyCode code, bool down, bool held);
     void give_keycodes_back();
 
     Display* display;
+    std::function<bool()> is_lost;
     bool has_xtest;
     int xkb_event_base = -1;
     std::optional<Keymap> keymap;
     bool keymap_stale = true;
     bool state_stale = true;
+    // Request numbers, which the server's events carry too: that of the latest key of this injector's own
+    // that can change the modifiers, and that as of which the state is known.
+    unsigned long own_state_change = 0;
+    unsigned long state_known_at = 0;
     std::set<KeyCode> own_changes; // Lent keycodes whose news has not come back yet.
     std::deque<Action> waiting;
     std::optional<Clock::time_point> resumption;

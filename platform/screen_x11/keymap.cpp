@@ -54,6 +54,14 @@ Keymap::Keymap(Display* display, XkbDescPtr description, unsigned state)
 {
 }
 
+bool Keymap::server_gives(Display* display, KeyCode code, KeySym symbol)
+{
+    int count = 0;
+    const std::unique_ptr<KeySym, decltype(&XFree)> symbols(
+        XGetKeyboardMapping(display, code, 1, &count), XFree);
+    return symbols && std::find(symbols.get(), symbols.get() + count, symbol) != symbols.get() + count;
+}
+
 void Keymap::set_state(unsigned new_state)
 {
     if (std::exchange(state, new_state) != new_state)

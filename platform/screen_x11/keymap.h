@@ -33,6 +33,9 @@ public:
     }
     void set_state(unsigned new_state);
 
+    // Whether the server's keymap has the symbol on the key now. A round trip.
+    static bool server_gives(Display* display, KeyCode code, KeySym symbol);
+
     // The server's own key that shows the symbol in the active group when no modifier is in effect.
     std::optional<KeyCode> key_labelled(KeySym symbol) const;
 

@@ -88,9 +88,10 @@ std::string device_identity()
 
 }
 
-X11Peers::X11Peers(Connection& connection, std::function<void()> report_events)
+X11Peers::X11Peers(Connection& connection, std::function<void()> report_events, Wait wait)
     : connection(connection)
     , report_events(std::move(report_events))
+    , wait(std::move(wait))
     , device(device_identity())
 {
 }
@@ -209,7 +210,7 @@ LRESULT X11Peers::await_result(XWindow envelope, XWindow receiver)
     AwaitedResult& answer = awaited[envelope];
     answer.receiver = receiver;
     while (!answer.result && !connection.is_lost() && steady_clock::now() < deadline) {
-        connection.wait(std::chrono::ceil<std::chrono::milliseconds>(deadline - steady_clock::now()));
+        wait(std::chrono::ceil<std::chrono::milliseconds>(deadline - steady_clock::now()));
         report_events();
     }
     const LRESULT result = answer.result.value_or(0);

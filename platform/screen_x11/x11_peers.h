@@ -13,8 +13,11 @@ namespace platform {
 
 class X11Peers final : public Peers {
 public:
-    // `report_events` is called while a result is awaited, so that two processes can send to each other.
-    X11Peers(Connection& connection, std::function<void()> report_events);
+    // While a result is awaited, the two are called as the message loop would, so that two processes can send
+    // to each other and keys that wait are sent in time. `wait` returns when an event arrives, or at the
+    // latest after the time given.
+    using Wait = std::function<void(std::chrono::milliseconds)>;
+    X11Peers(Connection& connection, std::function<void()> report_events, Wait wait);
 
     // Other processes see the change when these return.
     void publish(HWND window, const Names& names);
@@ -40,6 +43,7 @@ private:
 
     Connection& connection;
     std::function<void()> report_events;
+    Wait wait;
     std::string device;
     std::map<XWindow, HWND> own_windows; // By nameplate.
     std::map<XWindow, AwaitedResult> awaited; // By envelope.

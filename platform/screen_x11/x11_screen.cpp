@@ -33,7 +33,9 @@ void report_stylus_in(const X11Frame& frame, UINT message, int x, int y)
 X11Screen::X11Screen()
     : transfer(connection)
     , frames(connection)
-    , peers_(connection, [this] { report_events(); })
+    , peers_(
+          connection, [this] { report_events(); },
+          [this](std::chrono::milliseconds limit) { wait(static_cast<DWORD>(limit.count())); })
     , keys(connection.display())
     , arrow(XCreateFontCursor(connection.display(), XC_left_ptr))
     , dpi_(configured_dpi())
@@ -104,7 +106,9 @@ KeyInjector* X11Screen::injector()
 {
     if (connection.is_lost())
         return nullptr;
-    return injector_ ? &*injector_ : &injector_.emplace(connection.display());
+    if (!injector_)
+        injector_.emplace(connection.display(), [this] { return connection.is_lost(); });
+    return &*injector_;
 }
 
 void X11Screen::on_event(XEvent& event)

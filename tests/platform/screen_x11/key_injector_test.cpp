@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <condition_variable>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -100,7 +101,8 @@ private:
         if (!display)
             return;
         {
-            KeyInjector injector(display);
+            // Xlib's own handler ends the process when the connection is lost.
+            KeyInjector injector(display, [] { return false; });
             for (;;) {
                 while (XPending(display) > 0) {
                     XEvent event;
@@ -260,6 +262,50 @@ TEST_F(KeyInjectorTest, KeysThatWaitForAKeycodeKeepTheirOrder)
     typist->send_character(u'\n');
     typist.reset();
     EXPECT_EQ(receiver->next_line(), to_utf8(text.substr(0, text.size() - 1)));
+}
+
+// The news of the injector's own Shift around a capital may come in halves, and the half that says Shift is
+// down must not decide the next key. A hundred thousand characters sent back to back keep the server behind
+// the injector, so that such halves come many times over.
+TEST_F(KeyInjectorTest, ItsOwnShiftNeverSeemsHeld)
+{
+    constexpr std::u16string_view MIXED_CASE =
+        u"abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ@#$%&*(";
+    RandomText random(MIXED_CASE, 3);
+    std::vector<std::u16string> lines(1000);
+    for (std::u16string& line : lines) {
+        line = random.text(100);
+        typist->type(line + u'\n', 0ms);
+    }
+    for (const std::u16string& line : lines)
+        EXPECT_EQ(receiver->next_line(), to_utf8(line));
+}
+
+// Far more symbols than keycodes can be lent for before the end gives up, and only their count is told.
+TEST_F(KeyInjectorTest, TellsHowManyKeysItDroppedAtItsEnd)
+{
+    constexpr char16_t FIRST_IDEOGRAPH = u'\u4E00';
+    std::vector<std::u16string> lines(50);
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        for (int i = 0; i < 100; ++i)
+            lines[line] += static_cast<char16_t>(FIRST_IDEOGRAPH + line * 100 + i);
+        typist->type(lines[line] + u'\n', 0ms);
+    }
+    testing::internal::CaptureStderr();
+    typist.reset();
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    std::size_t dropped = 0;
+    ASSERT_EQ(std::sscanf(log.c_str(), "Dropped %zu waiting keys.\n", &dropped), 1) << log;
+    EXPECT_EQ(log, "Dropped " + std::to_string(dropped) + " waiting keys.\n");
+    std::size_t sent = lines.size() * (lines.front().size() + 1) - dropped;
+    user.hit_key(XK_Return);
+    for (const std::u16string& line : lines) {
+        EXPECT_EQ(receiver->next_line(), to_utf8(line.substr(0, sent)));
+        if (sent <= line.size())
+            break;
+        sent -= line.size() + 1;
+    }
 }
 
 TEST_F(KeyInjectorTest, TakesOverTheKeycodesThatAKilledProcessLeftBound)

@@ -1,6 +1,7 @@
 // A second process for the tests of the X11 screen.
 
 #include "platform/drawing.h"
+#include "platform/keys.h"
 #include "platform/program.h"
 #include "platform/screen_x11/peer_messages.h"
 #include "platform/system.h"
@@ -8,6 +9,7 @@
 #include "platform/windows.h"
 
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 
 using namespace tarvesk::test;
@@ -15,6 +17,7 @@ using namespace tarvesk::test;
 namespace {
 
 HWND main_window = nullptr;
+std::u16string typed;
 
 void print(std::string_view line)
 {
@@ -30,10 +33,24 @@ const struct Farewell {
     }
 } farewell;
 
-void run_message_loop()
+// Until WM_QUIT, or until the condition holds.
+void run_message_loop(const std::function<bool()>& done = [] { return false; })
 {
-    for (MSG message; GetMessage(&message, nullptr, 0, 0);)
+    for (MSG message; !done() && GetMessage(&message, nullptr, 0, 0);) {
+        TranslateMessage(&message);
         DispatchMessage(&message);
+    }
+}
+
+void type(WPARAM count)
+{
+    constexpr std::u16string_view LETTERS =
+        u"абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ";
+    const UINT no_shift = 0;
+    for (WPARAM i = 0; i < count; ++i) {
+        const UINT character = LETTERS[i % LETTERS.size()];
+        PostKeybdMessage(nullptr, 0, KeyStateDownFlag, 1, &no_shift, &character);
+    }
 }
 
 void draw(HWND window)
@@ -70,6 +87,16 @@ LRESULT procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
     case PEER_SHOW:
         ShowWindow(window, SW_SHOW);
         return SetTimer(window, 1, 1, nullptr);
+    case PEER_AWAIT_TEXT:
+        run_message_loop([&] { return typed.size() >= wparam; });
+        print(platform::to_utf8(typed));
+        return 1;
+    case WM_CHAR:
+        typed += static_cast<char16_t>(wparam);
+        return 0;
+    case PEER_TYPE:
+        type(wparam);
+        return 0;
     case WM_TIMER:
         draw(window);
         return 0;

@@ -1,5 +1,7 @@
+#include "platform/keys.h"
 #include "platform/screen_x11/peer_messages.h"
 #include "platform/screen_x11/x_desktop.h"
+#include "platform/utf8.h"
 #include "support/test_device.h"
 
 namespace tarvesk::test {
@@ -88,6 +90,21 @@ TEST_F(Peers, HungReceiverIsGivenUpAndDropsTheMessage)
 
     EXPECT_EQ(SendMessage(peer.window, PEER_ASK_BACK, 0, 0), 1);
     EXPECT_FALSE(peer.has_printed("subtracting"));
+}
+
+// Each of them needs a keycode lent, which is used a moment later.
+TEST_F(Peers, KeysThatWaitGoOutWhileAnAnswerIsAwaited)
+{
+    const Window before = desktop.x_focus();
+    SendMessage(peer.window, PEER_SHOW, 0, 0);
+    ASSERT_TRUE(wait_until([&] { return desktop.x_focus() != before; }));
+    const std::u16string text = u"абвгдеёжзийклмнопрстуфхцчшщъыьэюя";
+    const UINT no_shift = 0;
+    for (const UINT character : text)
+        PostKeybdMessage(nullptr, 0, KeyStateDownFlag, 1, &no_shift, &character);
+
+    EXPECT_EQ(SendMessage(peer.window, PEER_AWAIT_TEXT, text.size(), 0), 1);
+    EXPECT_TRUE(peer.has_printed(platform::to_utf8(text)));
 }
 
 TEST_F(Peers, ReceiverMayDieWithTheMessage)

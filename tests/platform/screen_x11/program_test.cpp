@@ -1,5 +1,8 @@
 #include "platform/screen_x11/peer_messages.h"
 #include "platform/screen_x11/x_desktop.h"
+#include "support/x_user.h"
+
+#include <numeric>
 
 namespace tarvesk::test {
 namespace {
@@ -47,6 +50,33 @@ TEST(Program, EndsInOrderWhenTheDisplayGoesWhileItDraws)
     EXPECT_EQ(peer.wait(), 0);
     EXPECT_TRUE(peer.has_printed("ended"));
     EXPECT_EQ(peer.errors(), "The X display has gone.\n");
+}
+
+// The server goes while the peer lends keycodes to the first letters and the others wait. What waits goes
+// with the display, and only its count is told.
+TEST(Program, EndsInOrderWhenTheDisplayGoesWhileKeysWait)
+{
+    XServer server;
+    std::optional<XUser> user(std::in_place);
+    const std::vector<XId> keymap = user->keymap();
+    std::optional<platform::X11Session> session(std::in_place);
+    Peer peer;
+    SendMessage(peer.window, PEER_TYPE, 300, 0);
+    session.reset();
+    const auto changed_symbols = [&] {
+        const std::vector<XId> now = user->keymap();
+        return std::inner_product(
+            now.begin(), now.end(), keymap.begin(), 0, std::plus<>(), std::not_equal_to<>());
+    };
+    ASSERT_TRUE(wait_until([&] { return changed_symbols() >= 5; }));
+    user.reset();
+
+    server.stop();
+
+    EXPECT_EQ(peer.wait(), 0);
+    EXPECT_TRUE(peer.has_printed("ended"));
+    EXPECT_THAT(
+        peer.errors(), testing::MatchesRegex("The X display has gone.\nDropped [0-9]+ waiting keys.\n"));
 }
 
 }

@@ -6,8 +6,11 @@
 #include "system/kernel_object.h"
 #include "system/names.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -19,6 +22,17 @@ constexpr int HIGH_PART_SHIFT = 32;
 struct OpenFile : KernelObject, HostFile {
     using HostFile::HostFile;
 };
+
+// In 100 ns steps since 1601.
+FILETIME file_time_of(const timespec& time)
+{
+    constexpr std::uint64_t UNIX_EPOCH = 11'644'473'600; // Seconds from 1601 to 1970.
+    constexpr std::uint64_t STEPS_A_SECOND = 10'000'000;
+    constexpr std::uint64_t NANOSECONDS_A_STEP = 100;
+    const std::uint64_t steps = (UNIX_EPOCH + static_cast<std::uint64_t>(time.tv_sec)) * STEPS_A_SECOND
+        + static_cast<std::uint64_t>(time.tv_nsec) / NANOSECONDS_A_STEP;
+    return { static_cast<DWORD>(steps), static_cast<DWORD>(steps >> HIGH_PART_SHIFT) };
+}
 
 int access_flags(DWORD access)
 {
@@ -124,6 +138,37 @@ BOOL FlushFileBuffers(HANDLE handle)
 BOOL DeleteFile(LPCWSTR path)
 {
     return host_result(unlink(to_host_path(name_view(path)).c_str()));
+}
+
+BOOL GetFileInformationByHandle(HANDLE handle, BY_HANDLE_FILE_INFORMATION* information)
+{
+    const auto file = object_behind<OpenFile>(handle);
+    if (!file || !information)
+        return fail(file ? ERROR_INVALID_PARAMETER : ERROR_INVALID_HANDLE);
+    const auto status = file->status();
+    if (!status)
+        return fail(device_error(errno));
+    const auto size = static_cast<std::uint64_t>(status->st_size);
+    const auto index = static_cast<std::uint64_t>(status->st_ino);
+    const auto volume = static_cast<std::uint64_t>(status->st_dev);
+    *information = {};
+    information->dwFileAttributes = FILE_ATTRIBUTE_NORMAL;
+    information->ftLastWriteTime = file_time_of(status->st_mtim);
+    information->dwVolumeSerialNumber = static_cast<DWORD>(volume ^ (volume >> HIGH_PART_SHIFT));
+    information->nFileSizeHigh = static_cast<DWORD>(size >> HIGH_PART_SHIFT);
+    information->nFileSizeLow = static_cast<DWORD>(size);
+    information->nNumberOfLinks = static_cast<DWORD>(status->st_nlink);
+    information->nFileIndexHigh = static_cast<DWORD>(index >> HIGH_PART_SHIFT);
+    information->nFileIndexLow = static_cast<DWORD>(index);
+    return TRUE;
+}
+
+void GetSystemTimeAsFileTime(FILETIME* now)
+{
+    timespec time = {};
+    clock_gettime(CLOCK_REALTIME, &time);
+    if (now)
+        *now = file_time_of(time);
 }
 
 BOOL MoveFileEx(LPCWSTR from, LPCWSTR to, DWORD flags)

@@ -111,7 +111,15 @@ std::shared_ptr<ChangeNotification> ChangeNotification::watch(
         errno = error;
         return nullptr;
     }
-    return std::shared_ptr<ChangeNotification>(new ChangeNotification(*kind, descriptor));
+    auto notification = std::shared_ptr<ChangeNotification>(new ChangeNotification(*kind, descriptor));
+    // A folder above that moves or goes takes the name along, and says so on the same descriptor, so that a
+    // glance at the watch needs no look at the folder. Looked at again after, so that nothing slips between.
+    for (std::filesystem::path above = folder; above.has_relative_path();) {
+        above = above.parent_path();
+        inotify_add_watch(descriptor, above.c_str(), ALWAYS_WATCHED | IN_ONLYDIR | IN_MASK_ADD);
+    }
+    notification->still_watches_its_folder();
+    return notification;
 }
 
 bool ChangeNotification::is_out_of_watches(int host_error)
@@ -133,12 +141,12 @@ ChangeNotification::~ChangeNotification()
         keep_idle_watch(std::move(kind), descriptor);
 }
 
-bool ChangeNotification::wait(std::optional<int> milliseconds)
+bool ChangeNotification::wait(std::optional<int> milliseconds) const
 {
-    pollfd source = { descriptor, POLLIN, 0 };
-    if (poll(&source, 1, 0) > 0 || !still_watches_its_folder())
+    if (is_dead)
         return true;
-    return milliseconds != 0 && poll(&source, 1, milliseconds.value_or(-1)) > 0;
+    pollfd source = { descriptor, POLLIN, 0 };
+    return poll(&source, 1, milliseconds.value_or(-1)) > 0;
 }
 
 bool ChangeNotification::still_watches_its_folder()

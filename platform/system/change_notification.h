@@ -2,7 +2,8 @@
 //
 // The host follows the folder itself, not its name. A folder that has gone, or that another has replaced
 // under its name (a parent renamed away, say), therefore counts as a change, and the watch can no longer
-// be rearmed.
+// be rearmed. A name that leads elsewhere because a link on the way was pointed elsewhere is noticed only
+// when the watch is rearmed or taken over.
 //
 // The host takes milliseconds to set up and to end a watch, so one that is no longer wanted is kept for a
 // while, and a new watch on the same folder takes it over.
@@ -31,9 +32,8 @@ public:
     ChangeNotification(const ChangeNotification&) = delete;
     ChangeNotification& operator=(const ChangeNotification&) = delete;
 
-    // Waits so long for the signal; forever without a limit. A folder replaced under its name is seen when
-    // the wait begins, not during it.
-    bool wait(std::optional<int> milliseconds);
+    // Waits so long for the signal; forever without a limit.
+    bool wait(std::optional<int> milliseconds) const;
 
     // Takes back the signal for the changes so far. False once the folder itself has gone, its name leads to
     // another, or the host lost count of the changes, when nothing more can be relied on.

@@ -24,13 +24,13 @@ struct OpenFile : KernelObject, HostFile {
 };
 
 // In 100 ns steps since 1601.
-FILETIME file_time_of(const timespec& time)
+FILETIME file_time_of(std::int64_t seconds, std::int64_t nanoseconds)
 {
     constexpr std::uint64_t UNIX_EPOCH = 11'644'473'600; // Seconds from 1601 to 1970.
     constexpr std::uint64_t STEPS_A_SECOND = 10'000'000;
     constexpr std::uint64_t NANOSECONDS_A_STEP = 100;
-    const std::uint64_t steps = (UNIX_EPOCH + static_cast<std::uint64_t>(time.tv_sec)) * STEPS_A_SECOND
-        + static_cast<std::uint64_t>(time.tv_nsec) / NANOSECONDS_A_STEP;
+    const std::uint64_t steps = (UNIX_EPOCH + static_cast<std::uint64_t>(seconds)) * STEPS_A_SECOND
+        + static_cast<std::uint64_t>(nanoseconds) / NANOSECONDS_A_STEP;
     return { static_cast<DWORD>(steps), static_cast<DWORD>(steps >> HIGH_PART_SHIFT) };
 }
 
@@ -140,26 +140,27 @@ BOOL DeleteFile(LPCWSTR path)
     return host_result(unlink(to_host_path(name_view(path)).c_str()));
 }
 
-BOOL GetFileInformationByHandle(HANDLE handle, BY_HANDLE_FILE_INFORMATION* information)
+BOOL GetFileAttributesEx(LPCWSTR path, GET_FILEEX_INFO_LEVELS level, void* information)
 {
-    const auto file = object_behind<OpenFile>(handle);
-    if (!file || !information)
-        return fail(file ? ERROR_INVALID_PARAMETER : ERROR_INVALID_HANDLE);
-    const auto status = file->status();
-    if (!status)
-        return fail(device_error(errno));
-    const auto size = static_cast<std::uint64_t>(status->st_size);
-    const auto index = static_cast<std::uint64_t>(status->st_ino);
-    const auto volume = static_cast<std::uint64_t>(status->st_dev);
-    *information = {};
-    information->dwFileAttributes = FILE_ATTRIBUTE_NORMAL;
-    information->ftLastWriteTime = file_time_of(status->st_mtim);
-    information->dwVolumeSerialNumber = static_cast<DWORD>(volume ^ (volume >> HIGH_PART_SHIFT));
-    information->nFileSizeHigh = static_cast<DWORD>(size >> HIGH_PART_SHIFT);
-    information->nFileSizeLow = static_cast<DWORD>(size);
-    information->nNumberOfLinks = static_cast<DWORD>(status->st_nlink);
-    information->nFileIndexHigh = static_cast<DWORD>(index >> HIGH_PART_SHIFT);
-    information->nFileIndexLow = static_cast<DWORD>(index);
+    if (level != GetFileExInfoStandard || !information)
+        return fail(ERROR_INVALID_PARAMETER);
+    struct statx status = {};
+    const auto look_at = [&](const std::filesystem::path& host_path) {
+        return statx(AT_FDCWD, host_path.c_str(), AT_STATX_SYNC_AS_STAT, STATX_BASIC_STATS | STATX_BTIME,
+                   &status)
+            == 0;
+    };
+    // Asked again and again for the same file, so searched for only when it is not found as spelled.
+    if (!look_at(spelled_host_path(name_view(path))) && !look_at(to_host_path(name_view(path))))
+        return host_result(-1);
+    auto& data = *static_cast<WIN32_FILE_ATTRIBUTE_DATA*>(information);
+    data = {};
+    data.dwFileAttributes = S_ISDIR(status.stx_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
+    if (status.stx_mask & STATX_BTIME)
+        data.ftCreationTime = file_time_of(status.stx_btime.tv_sec, status.stx_btime.tv_nsec);
+    data.ftLastWriteTime = file_time_of(status.stx_mtime.tv_sec, status.stx_mtime.tv_nsec);
+    data.nFileSizeHigh = static_cast<DWORD>(status.stx_size >> HIGH_PART_SHIFT);
+    data.nFileSizeLow = static_cast<DWORD>(status.stx_size);
     return TRUE;
 }
 
@@ -168,7 +169,7 @@ void GetSystemTimeAsFileTime(FILETIME* now)
     timespec time = {};
     clock_gettime(CLOCK_REALTIME, &time);
     if (now)
-        *now = file_time_of(time);
+        *now = file_time_of(time.tv_sec, time.tv_nsec);
 }
 
 BOOL MoveFileEx(LPCWSTR from, LPCWSTR to, DWORD flags)

@@ -3,7 +3,6 @@
 #include "core/log.h"
 #include "core/paths.h"
 #include "platform/errors.h"
-#include "platform/handles.h"
 #include "platform/synchronization.h"
 
 #include <atomic>
@@ -75,16 +74,11 @@ const KeyValueFile& WatchedKeyValueFile::read(std::u16string_view path)
 
 std::optional<WatchedKeyValueFile::Stamp> WatchedKeyValueFile::stamp_of(std::u16string_view path)
 {
-    const HANDLE opened = CreateFile(expand_path(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (opened == INVALID_HANDLE_VALUE)
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesEx(expand_path(path).c_str(), GetFileExInfoStandard, &data))
         return std::nullopt;
-    const UniqueHandle<HANDLE, CloseHandle> file(opened);
-    BY_HANDLE_FILE_INFORMATION data;
-    if (!GetFileInformationByHandle(file.get(), &data))
-        return std::nullopt;
-    return Stamp { data.dwVolumeSerialNumber, combine(data.nFileIndexHigh, data.nFileIndexLow),
-        combine(data.ftLastWriteTime), combine(data.nFileSizeHigh, data.nFileSizeLow) };
+    return Stamp { combine(data.ftCreationTime), combine(data.ftLastWriteTime),
+        combine(data.nFileSizeHigh, data.nFileSizeLow) };
 }
 
 bool WatchedKeyValueFile::is_current(std::u16string_view path, const std::optional<Stamp>& stamp) const

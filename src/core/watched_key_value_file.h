@@ -21,8 +21,7 @@ private:
     // What gives away a change that the folder's watch cannot see, such as a write through a link from
     // another folder.
     struct Stamp {
-        DWORD volume = 0;
-        std::uint64_t index = 0;
+        std::uint64_t created = 0; // Tells the file from another that took its name.
         std::uint64_t written = 0; // By the clock of the files' times.
         std::uint64_t size = 0;
 

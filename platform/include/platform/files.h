@@ -36,18 +36,15 @@ struct FILETIME {
     DWORD dwHighDateTime = 0;
 };
 
-// Volume and index together tell the file from every other.
-struct BY_HANDLE_FILE_INFORMATION {
+enum GET_FILEEX_INFO_LEVELS { GetFileExInfoStandard };
+
+struct WIN32_FILE_ATTRIBUTE_DATA {
     DWORD dwFileAttributes = 0;
-    FILETIME ftCreationTime;
+    FILETIME ftCreationTime; // Zero where the host keeps none.
     FILETIME ftLastAccessTime;
     FILETIME ftLastWriteTime; // In 100 ns steps since 1601.
-    DWORD dwVolumeSerialNumber = 0;
     DWORD nFileSizeHigh = 0;
     DWORD nFileSizeLow = 0;
-    DWORD nNumberOfLinks = 0;
-    DWORD nFileIndexHigh = 0;
-    DWORD nFileIndexLow = 0;
 };
 
 struct WIN32_FIND_DATA {
@@ -65,8 +62,9 @@ PLATFORM_API DWORD GetFileSize(HANDLE file, DWORD* size_high);
 PLATFORM_API BOOL FlushFileBuffers(HANDLE file);
 PLATFORM_API BOOL DeleteFile(LPCWSTR path);
 
-// Of the times only that of the last write.
-PLATFORM_API BOOL GetFileInformationByHandle(HANDLE file, BY_HANDLE_FILE_INFORMATION* information);
+// Only the standard level, and of the times only those of the creation and of the last write. A link answers
+// for the file that it leads to.
+PLATFORM_API BOOL GetFileAttributesEx(LPCWSTR path, GET_FILEEX_INFO_LEVELS level, void* information);
 
 // The clock that files' times are told by.
 PLATFORM_API void GetSystemTimeAsFileTime(FILETIME* now);

@@ -96,12 +96,15 @@ TEST_F(Registry, ShowsAnotherProcesssChangeAtOnce)
     }
 }
 
+// The other process stores its change as the registry does, in a new file that takes the old one's name.
 TEST_F(Registry, ShowsAnotherProcesssChangeAfterTheDeviceFolderWasReplaced)
 {
     set_number(u"Key", u"n", 1);
     EXPECT_EQ(get_number(u"Key", u"n"), 1u);
     device.replace();
-    ForkedProcess([] { set_number(u"Key", u"n", 2); }).wait();
+    device.write_bytes("Windows/registry.new", "[HKEY_CURRENT_USER\\Key]\nn=4:02000000\n");
+    std::filesystem::rename(
+        device.folder() / "Windows/registry.new", device.folder() / "Windows/registry.ini");
     EXPECT_EQ(get_number(u"Key", u"n"), 2u);
 }
 

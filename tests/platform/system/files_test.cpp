@@ -124,9 +124,19 @@ TEST_F(Files, AChangeNotificationIsSignalledByEveryKindOfChangeInItsFolderAlone)
         std::filesystem::remove_all(device.folder() / "Temp");
         std::filesystem::create_directories(device.folder() / "Temp/inner");
     }));
-    // The watch follows the folder, not its name.
+    // The watch follows the folder, not its name, which a parent that moves or a link that is pointed
+    // elsewhere gives to another.
     EXPECT_TRUE(signalled_by([&] { device.replace(); }));
     EXPECT_TRUE(signalled_by(add_file, [&] { device.replace(); }));
+    const std::filesystem::path temp = device.folder() / "Temp";
+    std::filesystem::rename(temp, temp.string() + "-first");
+    std::filesystem::create_symlink(temp.string() + "-first", temp);
+    EXPECT_TRUE(signalled_by(add_file, [&] {
+        std::filesystem::copy(
+            temp.string() + "-first", temp.string() + "-second", std::filesystem::copy_options::recursive);
+        std::filesystem::remove(temp);
+        std::filesystem::create_symlink(temp.string() + "-second", temp);
+    }));
 
     // Taken back, the signal comes again with the next change. A folder that goes ends the watch, and so does
     // a flood of changes that the host lost count of.

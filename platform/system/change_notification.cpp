@@ -13,6 +13,7 @@
 #include <mutex>
 #include <poll.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -67,6 +68,15 @@ void keep_idle_watch(ChangeNotification::Kind kind, int descriptor)
         close(*oldest);
 }
 
+// With the folder that the name leads to now; empty, with errno telling why, when it leads nowhere.
+std::optional<ChangeNotification::Kind> kind_of(const std::filesystem::path& folder, unsigned events)
+{
+    struct stat status = {};
+    if (stat(folder.c_str(), &status) != 0)
+        return std::nullopt;
+    return ChangeNotification::Kind { folder, status.st_dev, status.st_ino, events };
+}
+
 unsigned events_of(DWORD filter)
 {
     unsigned events = ALWAYS_WATCHED;
@@ -82,22 +92,39 @@ unsigned events_of(DWORD filter)
 std::shared_ptr<ChangeNotification> ChangeNotification::watch(
     const std::filesystem::path& folder, DWORD filter)
 {
-    Kind kind { folder, events_of(filter) | IN_ONLYDIR };
+    // Looked at before the watch is set, so that a folder that replaces it meanwhile passes for a change.
+    const std::optional<Kind> kind = kind_of(folder, events_of(filter) | IN_ONLYDIR);
+    if (!kind)
+        return nullptr;
     // What an idle watch saw before it was taken over is no news to its new owner.
-    if (const std::optional<int> idle = take_idle_watch(kind)) {
-        auto notification = std::shared_ptr<ChangeNotification>(new ChangeNotification(kind, *idle));
+    if (const std::optional<int> idle = take_idle_watch(*kind)) {
+        auto notification = std::shared_ptr<ChangeNotification>(new ChangeNotification(*kind, *idle));
         if (notification->rearm())
             return notification;
     }
     const int descriptor = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (descriptor < 0)
         return nullptr;
-    auto notification = std::shared_ptr<ChangeNotification>(new ChangeNotification(kind, descriptor));
-    if (inotify_add_watch(descriptor, folder.c_str(), kind.events) < 0) {
-        notification->is_dead = true;
+    if (inotify_add_watch(descriptor, folder.c_str(), kind->events) < 0) {
+        const int error = errno;
+        close(descriptor);
+        errno = error;
         return nullptr;
     }
+    auto notification = std::shared_ptr<ChangeNotification>(new ChangeNotification(*kind, descriptor));
+    // A folder above that moves or goes takes the name along, and says so on the same descriptor, so that a
+    // glance at the watch needs no look at the folder. Looked at again after, so that nothing slips between.
+    for (std::filesystem::path above = folder; above.has_relative_path();) {
+        above = above.parent_path();
+        inotify_add_watch(descriptor, above.c_str(), ALWAYS_WATCHED | IN_ONLYDIR | IN_MASK_ADD);
+    }
+    notification->still_watches_its_folder();
     return notification;
+}
+
+bool ChangeNotification::is_out_of_watches(int host_error)
+{
+    return host_error == EMFILE || host_error == ENFILE || host_error == ENOSPC || host_error == ENOMEM;
 }
 
 ChangeNotification::ChangeNotification(Kind kind, int descriptor)
@@ -116,8 +143,17 @@ ChangeNotification::~ChangeNotification()
 
 bool ChangeNotification::wait(std::optional<int> milliseconds) const
 {
+    if (is_dead)
+        return true;
     pollfd source = { descriptor, POLLIN, 0 };
     return poll(&source, 1, milliseconds.value_or(-1)) > 0;
+}
+
+bool ChangeNotification::still_watches_its_folder()
+{
+    if (!is_dead && kind_of(kind.folder, kind.events) != kind)
+        is_dead = true;
+    return !is_dead;
 }
 
 bool ChangeNotification::rearm()
@@ -131,7 +167,7 @@ bool ChangeNotification::rearm()
             at += static_cast<ssize_t>(sizeof(inotify_event) + event.len);
         }
     }
-    return !is_dead;
+    return still_watches_its_folder();
 }
 
 }
@@ -143,8 +179,12 @@ HANDLE FindFirstChangeNotification(LPCWSTR folder, BOOL watch_subtree, DWORD fil
     if (watch_subtree || !(filter & FILE_NOTIFY_CHANGE_ANY))
         return fail(ERROR_INVALID_PARAMETER, INVALID_HANDLE_VALUE);
     auto notification = ChangeNotification::watch(to_host_path(name_view(folder)), filter);
-    if (!notification)
-        return fail(device_error(errno), INVALID_HANDLE_VALUE);
+    if (!notification) {
+        const int error = errno;
+        return fail(
+            ChangeNotification::is_out_of_watches(error) ? ERROR_NO_SYSTEM_RESOURCES : device_error(error),
+            INVALID_HANDLE_VALUE);
+    }
     return open_handle(std::move(notification));
 }
 

@@ -72,7 +72,9 @@ unsigned device_generation()
     return immortal<Device>().generation;
 }
 
-fs::path to_host_path(std::u16string_view device_path)
+namespace {
+
+std::vector<std::u16string_view> components_of(std::u16string_view device_path)
 {
     std::vector<std::u16string_view> components;
     for (const std::u16string_view component : split(device_path, PATH_SEPARATORS)) {
@@ -81,18 +83,37 @@ fs::path to_host_path(std::u16string_view device_path)
         else if (component == u".." && !components.empty())
             components.pop_back();
     }
-    const fs::path folder = device_folder();
-    // Spelled as the host spells it, the path needs no search, and one look settles that. It is joined as
-    // text, since a path parses itself anew at every join.
-    std::string joined = folder.native();
+    return components;
+}
+
+// Joined as text, since a path parses itself anew at every join.
+std::string joined(const fs::path& folder, const std::vector<std::u16string_view>& components)
+{
+    std::string path = folder.native();
     for (const std::u16string_view component : components) {
-        if (!joined.ends_with(fs::path::preferred_separator))
-            joined += fs::path::preferred_separator;
-        joined += to_utf8(component);
+        if (!path.ends_with(fs::path::preferred_separator))
+            path += fs::path::preferred_separator;
+        path += to_utf8(component);
     }
+    return path;
+}
+
+}
+
+std::string spelled_host_path(std::u16string_view device_path)
+{
+    return joined(device_folder(), components_of(device_path));
+}
+
+fs::path to_host_path(std::u16string_view device_path)
+{
+    const std::vector<std::u16string_view> components = components_of(device_path);
+    const fs::path folder = device_folder();
+    // Spelled as the host spells it, the path needs no search, and one look settles that.
+    std::string spelled = joined(folder, components);
     std::error_code ignored;
-    if (components.empty() || fs::exists(joined, ignored))
-        return joined;
+    if (components.empty() || fs::exists(spelled, ignored))
+        return spelled;
     fs::path path = folder;
     for (const std::u16string_view component : components)
         path = find_entry(path, component);

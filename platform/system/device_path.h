@@ -21,6 +21,10 @@ unsigned device_generation();
 // that they have on the host, the others keep theirs.
 std::filesystem::path to_host_path(std::u16string_view device_path);
 
+// The path below the device folder as it is spelled, without a search: what to_host_path answers whenever
+// the host spells it so. For a caller that looks at the file anyway and can search only when it is not found.
+std::string spelled_host_path(std::u16string_view device_path);
+
 // A file outside the device passes for one in its system folder.
 std::u16string to_device_path(const std::filesystem::path& host_path);
 

@@ -6,8 +6,11 @@
 #include "system/kernel_object.h"
 #include "system/names.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -19,6 +22,17 @@ constexpr int HIGH_PART_SHIFT = 32;
 struct OpenFile : KernelObject, HostFile {
     using HostFile::HostFile;
 };
+
+// In 100 ns steps since 1601.
+FILETIME file_time_of(std::int64_t seconds, std::int64_t nanoseconds)
+{
+    constexpr std::uint64_t UNIX_EPOCH = 11'644'473'600; // Seconds from 1601 to 1970.
+    constexpr std::uint64_t STEPS_A_SECOND = 10'000'000;
+    constexpr std::uint64_t NANOSECONDS_A_STEP = 100;
+    const std::uint64_t steps = (UNIX_EPOCH + static_cast<std::uint64_t>(seconds)) * STEPS_A_SECOND
+        + static_cast<std::uint64_t>(nanoseconds) / NANOSECONDS_A_STEP;
+    return { static_cast<DWORD>(steps), static_cast<DWORD>(steps >> HIGH_PART_SHIFT) };
+}
 
 int access_flags(DWORD access)
 {
@@ -124,6 +138,38 @@ BOOL FlushFileBuffers(HANDLE handle)
 BOOL DeleteFile(LPCWSTR path)
 {
     return host_result(unlink(to_host_path(name_view(path)).c_str()));
+}
+
+BOOL GetFileAttributesEx(LPCWSTR path, GET_FILEEX_INFO_LEVELS level, void* information)
+{
+    if (level != GetFileExInfoStandard || !information)
+        return fail(ERROR_INVALID_PARAMETER);
+    struct statx status = {};
+    const auto look_at = [&](const std::filesystem::path& host_path) {
+        return statx(AT_FDCWD, host_path.c_str(), AT_STATX_SYNC_AS_STAT, STATX_BASIC_STATS | STATX_BTIME,
+                   &status)
+            == 0;
+    };
+    // Asked again and again for the same file, so searched for only when it is not found as spelled.
+    if (!look_at(spelled_host_path(name_view(path))) && !look_at(to_host_path(name_view(path))))
+        return host_result(-1);
+    auto& data = *static_cast<WIN32_FILE_ATTRIBUTE_DATA*>(information);
+    data = {};
+    data.dwFileAttributes = S_ISDIR(status.stx_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
+    if (status.stx_mask & STATX_BTIME)
+        data.ftCreationTime = file_time_of(status.stx_btime.tv_sec, status.stx_btime.tv_nsec);
+    data.ftLastWriteTime = file_time_of(status.stx_mtime.tv_sec, status.stx_mtime.tv_nsec);
+    data.nFileSizeHigh = static_cast<DWORD>(status.stx_size >> HIGH_PART_SHIFT);
+    data.nFileSizeLow = static_cast<DWORD>(status.stx_size);
+    return TRUE;
+}
+
+void GetSystemTimeAsFileTime(FILETIME* now)
+{
+    timespec time = {};
+    clock_gettime(CLOCK_REALTIME, &time);
+    if (now)
+        *now = file_time_of(time.tv_sec, time.tv_nsec);
 }
 
 BOOL MoveFileEx(LPCWSTR from, LPCWSTR to, DWORD flags)

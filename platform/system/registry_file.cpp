@@ -3,7 +3,9 @@
 #include "platform/files.h"
 #include "system/device_path.h"
 
+#include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -24,6 +26,17 @@ bool is_same_version(const struct stat& a, const struct stat& b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size
         && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// Once a process: without a watch, every reading looks at the file, which is slower but no less right.
+void report_missing_watch(int host_error)
+{
+    static std::atomic<bool> is_reported = false;
+    if (!ChangeNotification::is_out_of_watches(host_error) || is_reported.exchange(true))
+        return;
+    std::fprintf(stderr,
+        "registry: the host allows no more change notifications (%s), so every reading looks at the file\n",
+        std::strerror(host_error));
 }
 
 }
@@ -76,6 +89,8 @@ bool RegistryFile::load()
     // Taken back, or set anew, before the reading, so that no change during it can pass unseen.
     if (!watch || watch_path != path || !watch->rearm()) {
         watch = ChangeNotification::watch(path.parent_path(), FILE_NOTIFY_CHANGE_ANY);
+        if (!watch)
+            report_missing_watch(errno);
         watch_path = path;
     }
     has_loaded = read_file();

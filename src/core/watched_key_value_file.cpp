@@ -1,7 +1,11 @@
 #include "core/watched_key_value_file.h"
 
+#include "core/log.h"
 #include "core/paths.h"
+#include "platform/errors.h"
 #include "platform/synchronization.h"
+
+#include <atomic>
 
 namespace tarvesk {
 
@@ -10,6 +14,23 @@ namespace {
 constexpr DWORD CHANGES =
     FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_SIZE | FILE_NOTIFY_CHANGE_LAST_WRITE;
 
+// The coarsest clock that a file system keeps times by: FAT's two seconds. A file written within that time
+// before it was read may change again through a link that the watch does not see, and keep both its time
+// and its size.
+constexpr std::uint64_t TIME_GRANULARITY = 2 * 10'000'000;
+
+constexpr int HIGH_PART_SHIFT = 32;
+
+std::uint64_t combine(DWORD high, DWORD low)
+{
+    return static_cast<std::uint64_t>(high) << HIGH_PART_SHIFT | low;
+}
+
+std::uint64_t combine(const FILETIME& time)
+{
+    return combine(time.dwHighDateTime, time.dwLowDateTime);
+}
+
 std::u16string folder_of(std::u16string_view path)
 {
     const std::u16string full = expand_path(path);
@@ -17,25 +38,64 @@ std::u16string folder_of(std::u16string_view path)
     return end == std::u16string::npos ? std::u16string(u"\\") : full.substr(0, end + 1);
 }
 
+std::uint64_t current_file_time()
+{
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    return combine(now);
+}
+
+// Once a process, since every key map would say it again.
+void report_missing_watches()
+{
+    static std::atomic<bool> is_reported = false;
+    if (!is_reported.exchange(true))
+        get_log()
+            << "Key maps are looked at for every character: the system allows no more change notifications\n";
+}
+
 }
 
 const KeyValueFile& WatchedKeyValueFile::read(std::u16string_view path)
 {
-    if (is_current(path))
+    const std::optional<Stamp> stamp = stamp_of(path);
+    if (is_current(path, stamp))
         return file;
-    // The watch is taken back or set first, so that a change during the reading cannot pass unseen.
-    if (!watch || path != path_ || !FindNextChangeNotification(watch.get())) {
-        const HANDLE change = FindFirstChangeNotification(folder_of(path).c_str(), FALSE, CHANGES);
-        watch.reset(change == INVALID_HANDLE_VALUE ? nullptr : change);
-    }
+    // The file is looked at, the watch taken back or set and the time taken before the reading, so that a
+    // change during it cannot pass unseen.
+    if (!watch || path != path_ || !FindNextChangeNotification(watch.get()))
+        watch_folder(path);
+    read_at = current_file_time();
     file = KeyValueFile(path);
     path_ = path;
+    stamp_ = stamp;
     return file;
 }
 
-bool WatchedKeyValueFile::is_current(std::u16string_view path) const
+std::optional<WatchedKeyValueFile::Stamp> WatchedKeyValueFile::stamp_of(std::u16string_view path)
 {
-    return watch && path == path_ && WaitForSingleObject(watch.get(), 0) == WAIT_TIMEOUT;
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesEx(expand_path(path).c_str(), GetFileExInfoStandard, &data))
+        return std::nullopt;
+    return Stamp { combine(data.ftCreationTime), combine(data.ftLastWriteTime),
+        combine(data.nFileSizeHigh, data.nFileSizeLow) };
+}
+
+bool WatchedKeyValueFile::is_current(std::u16string_view path, const std::optional<Stamp>& stamp) const
+{
+    if (!watch || path != path_ || stamp != stamp_)
+        return false;
+    if (stamp && stamp->written + TIME_GRANULARITY >= read_at)
+        return false;
+    return WaitForSingleObject(watch.get(), 0) == WAIT_TIMEOUT;
+}
+
+void WatchedKeyValueFile::watch_folder(std::u16string_view path)
+{
+    const HANDLE change = FindFirstChangeNotification(folder_of(path).c_str(), FALSE, CHANGES);
+    watch.reset(change == INVALID_HANDLE_VALUE ? nullptr : change);
+    if (!watch && GetLastError() == ERROR_NO_SYSTEM_RESOURCES)
+        report_missing_watches();
 }
 
 }

@@ -1,10 +1,14 @@
 // A key/value file that is asked often and seldom changes: it is read again only when something in its
-// folder has changed since the last reading, so that a question costs a glance at a watch.
+// folder has changed since the last reading or the file itself looks different, so that a question costs a
+// glance at a watch and one look at the file.
 #pragma once
 
 #include "core/key_value_file.h"
 #include "core/unique_handle.h"
 #include "platform/files.h"
+
+#include <cstdint>
+#include <optional>
 
 namespace tarvesk {
 
@@ -14,10 +18,26 @@ public:
     const KeyValueFile& read(std::u16string_view path);
 
 private:
-    bool is_current(std::u16string_view path) const;
+    // What gives away a change that the folder's watch cannot see, such as a write through a link from
+    // another folder.
+    struct Stamp {
+        std::uint64_t created = 0; // Tells the file from another that took its name.
+        std::uint64_t written = 0; // By the clock of the files' times.
+        std::uint64_t size = 0;
+
+        bool operator==(const Stamp&) const = default;
+    };
+
+    // Empty when there is no such file.
+    static std::optional<Stamp> stamp_of(std::u16string_view path);
+
+    bool is_current(std::u16string_view path, const std::optional<Stamp>& stamp) const;
+    void watch_folder(std::u16string_view path);
 
     std::u16string path_;
     UniqueHandle<HANDLE, FindCloseChangeNotification> watch; // Null while the folder cannot be watched.
+    std::optional<Stamp> stamp_; // Empty while the file is missing.
+    std::uint64_t read_at = 0; // By the clock of the files' times.
     KeyValueFile file;
 };
 

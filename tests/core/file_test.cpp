@@ -3,11 +3,14 @@
 #include "core/text_file.h"
 #include "core/text_file_stream.h"
 #include "core/watched_key_value_file.h"
+#include "support/no_change_notifications.h"
 #include "support/test_device.h"
 
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <cstdio>
+#include <functional>
 #include <sys/resource.h>
 
 namespace tarvesk {
@@ -15,6 +18,7 @@ namespace {
 
 using namespace std::string_literals;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::Pair;
 
 struct Files : testing::Test {
@@ -127,31 +131,111 @@ TEST_F(Files, LoadReplacesTheDictionaryOnlyWhenTheFileOpens)
     EXPECT_EQ(number, 2);
 }
 
-// A change in the file's folder is seen at the next question, and without one the file is not read again.
-TEST_F(Files, AWatchedFileIsReadAgainOnlyAfterAChange)
+// Makes each change that a file can go through between two questions, one after another, and answers those
+// whose new value the second question did not show.
+std::vector<std::string> unseen_changes(test::TestDevice& device)
 {
+    namespace fs = std::filesystem;
+    const fs::path map = device.folder() / "Temp/keys/map";
+    const fs::path elsewhere = device.folder() / "Windows";
     WatchedKeyValueFile watched;
-    const auto value = [&](std::u16string_view path) { return watched.read(path).get(u"a", u"none"); };
-    EXPECT_EQ(value(u"/Temp/map"), u"none");
-    device.write_bytes("Temp/map", "a 1");
-    EXPECT_EQ(value(u"/Temp/map"), u"1");
-    device.write_bytes("Temp/map", "a 2");
-    EXPECT_EQ(value(u"/Temp/map"), u"2");
+    const auto value = [&](std::u16string_view path = u"/Temp/keys/map") {
+        return watched.read(path).get(u"a", u"none");
+    };
+    const auto link_to = [&](const char* target, std::string_view bytes) {
+        device.write_bytes(fs::path("Windows") / target, bytes);
+        fs::remove(map);
+        fs::create_symlink(elsewhere / target, map);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        std::u16string_view value;
+    } changes[] = {
+        { "made", [&] { device.write_bytes("Temp/keys/map", "a 1"); }, u"1" },
+        { "written in place", [&] { device.write_bytes("Temp/keys/map", "a 2"); }, u"2" },
+        { "replaced by a rename",
+            [&] {
+                device.write_bytes("Temp/keys/draft", "a 3");
+                fs::rename(device.folder() / "Temp/keys/draft", map);
+            },
+            u"3" },
+        { "written through a hard link from another folder",
+            [&] {
+                fs::create_hard_link(map, elsewhere / "map");
+                device.write_bytes("Windows/map", "a 4");
+            },
+            u"4" },
+        { "written twice within a tick of the clock",
+            [&] {
+                device.write_bytes("Windows/map", "a 4");
+                const fs::file_time_type written = fs::last_write_time(map);
+                value();
+                device.write_bytes("Windows/map", "a 5");
+                fs::last_write_time(elsewhere / "map", written);
+            },
+            u"5" },
+        { "written after its folder's parent was replaced and another file was asked for",
+            [&] {
+                device.replace("Temp");
+                value(u"/Windows/other");
+                value();
+                device.write_bytes("Temp/keys/map", "a 6");
+            },
+            u"6" },
+        { "written after its folder was removed and made anew",
+            [&] {
+                fs::remove_all(map.parent_path());
+                device.write_bytes("Temp/keys/map", "a 7");
+            },
+            u"7" },
+        { "made a link to a file in another folder", [&] { link_to("target", "a 8"); }, u"8" },
+        { "edited at the target of its link", [&] { device.write_bytes("Windows/target", "a 9"); }, u"9" },
+        { "replaced at the target of its link by a file of the same size and time",
+            [&] {
+                device.write_bytes("Windows/draft", "a x");
+                fs::last_write_time(elsewhere / "draft", fs::last_write_time(map));
+                fs::rename(elsewhere / "draft", elsewhere / "target");
+            },
+            u"x" },
+        { "led elsewhere by its link", [&] { link_to("other", "a 10"); }, u"10" },
+        { "deleted", [&] { fs::remove(map); }, u"none" },
+    };
+    std::vector<std::string> unseen;
+    for (const auto& [name, change, expected] : changes) {
+        // Written long enough ago that its time and size can vouch for it.
+        std::error_code missing;
+        fs::last_write_time(map, fs::file_time_type::clock::now() - std::chrono::seconds(10), missing);
+        value();
+        change();
+        if (value() != expected)
+            unseen.push_back(name);
+    }
+    return unseen;
+}
 
-    // Written under a second name in another folder, the file changes without a sign in its own.
-    std::filesystem::create_hard_link(device.folder() / "Temp/map", device.folder() / "Windows/map");
-    device.write_bytes("Windows/map", "a 3");
-    EXPECT_EQ(value(u"/Temp/map"), u"2");
-    std::filesystem::last_write_time(
-        device.folder() / "Temp/map", std::filesystem::file_time_type::clock::now());
-    EXPECT_EQ(value(u"/Temp/map"), u"3");
-    std::filesystem::remove(device.folder() / "Temp/map");
-    EXPECT_EQ(value(u"/Temp/map"), u"none");
+TEST_F(Files, AWatchedFileSeesEveryChangeToIt)
+{
+    EXPECT_THAT(unseen_changes(device), IsEmpty());
+}
 
-    EXPECT_EQ(value(u"/Windows/map"), u"3");
-    EXPECT_EQ(value(u"/Temp/later/map"), u"none");
-    device.write_bytes("Temp/later/map", "a 4");
-    EXPECT_EQ(value(u"/Temp/later/map"), u"4");
+// The file is then read for every question, and the log says why once.
+TEST_F(Files, AWatchedFileSeesEveryChangeToItWhereNoChangeNotificationCanBeSet)
+{
+    const auto without_change_notifications = [&] {
+        if (!test::refuse_change_notifications())
+            std::_Exit(EXIT_FAILURE);
+        device.switch_log(true);
+        const std::vector<std::string> unseen = unseen_changes(device);
+        for (const std::string& name : unseen)
+            std::fprintf(stderr, "unseen: %s\n", name.c_str());
+        std::_Exit(unseen.empty() ? EXIT_SUCCESS : EXIT_FAILURE);
+    };
+    EXPECT_EXIT(without_change_notifications(), testing::ExitedWithCode(EXIT_SUCCESS), "");
+    const std::string log = device.log();
+    const std::string_view reason = "the system allows no more change notifications";
+    EXPECT_NE(log.find(reason), std::string::npos) << log;
+    EXPECT_EQ(log.find(reason), log.rfind(reason)) << log;
 }
 
 std::string contents(const Buffer& buffer)

@@ -43,6 +43,8 @@ TestDevice::~TestDevice()
     platform::use_device_folder(previous_folder);
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
+    for (const fs::path& folder : replaced_folders)
+        fs::remove_all(folder, ignored);
 }
 
 void TestDevice::add_shipped_data() const
@@ -89,6 +91,14 @@ std::u16string TestDevice::read_text(const fs::path& path) const
     std::u16string text(bytes.size() / 2 - 1, u'\0');
     std::memcpy(text.data(), bytes.data() + BYTE_ORDER_MARK.size(), text.size() * sizeof(char16_t));
     return text;
+}
+
+void TestDevice::replace(const fs::path& folder)
+{
+    const fs::path path = folder.empty() ? folder_ : folder_ / folder;
+    replaced_folders.push_back(path.string() + "-" + std::to_string(replaced_folders.size()));
+    fs::rename(path, replaced_folders.back());
+    fs::copy(replaced_folders.back(), path, fs::copy_options::recursive);
 }
 
 void TestDevice::switch_log(bool on) const

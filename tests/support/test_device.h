@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarvesk::test {
 
@@ -32,6 +33,11 @@ public:
     void write_text(const std::filesystem::path& path, std::u16string_view text) const;
     std::u16string read_text(const std::filesystem::path& path) const;
 
+    // Renames a folder of the device, or by default the device folder itself, away and puts a copy in its
+    // place, as a user might. The old folder stays until this object ends, so that its going is no news to a
+    // watch on a folder inside it.
+    void replace(const std::filesystem::path& folder = {});
+
     // Sets the registry's log switch, and reads what this process has logged, as UTF-8.
     void switch_log(bool on) const;
     std::string log() const;
@@ -39,6 +45,7 @@ public:
 private:
     std::filesystem::path folder_;
     std::filesystem::path previous_folder;
+    std::vector<std::filesystem::path> replaced_folders;
 };
 
 }

@@ -31,6 +31,22 @@ constexpr DWORD FILE_NOTIFY_CHANGE_LAST_WRITE = 0x10;
 constexpr DWORD FILE_NOTIFY_CHANGE_ANY =
     FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_SIZE | FILE_NOTIFY_CHANGE_LAST_WRITE;
 
+struct FILETIME {
+    DWORD dwLowDateTime = 0;
+    DWORD dwHighDateTime = 0;
+};
+
+enum GET_FILEEX_INFO_LEVELS { GetFileExInfoStandard };
+
+struct WIN32_FILE_ATTRIBUTE_DATA {
+    DWORD dwFileAttributes = 0;
+    FILETIME ftCreationTime; // Zero where the host keeps none.
+    FILETIME ftLastAccessTime;
+    FILETIME ftLastWriteTime; // In 100 ns steps since 1601.
+    DWORD nFileSizeHigh = 0;
+    DWORD nFileSizeLow = 0;
+};
+
 struct WIN32_FIND_DATA {
     DWORD dwFileAttributes = 0;
     WCHAR cFileName[MAX_PATH] = {};
@@ -46,15 +62,24 @@ PLATFORM_API DWORD GetFileSize(HANDLE file, DWORD* size_high);
 PLATFORM_API BOOL FlushFileBuffers(HANDLE file);
 PLATFORM_API BOOL DeleteFile(LPCWSTR path);
 
+// Only the standard level, and of the times only those of the creation and of the last write. A link answers
+// for the file that it leads to.
+PLATFORM_API BOOL GetFileAttributesEx(LPCWSTR path, GET_FILEEX_INFO_LEVELS level, void* information);
+
+// The clock that files' times are told by.
+PLATFORM_API void GetSystemTimeAsFileTime(FILETIME* now);
+
 // Replaces the target in one step: a reader meets the old file or the new one.
 PLATFORM_API BOOL MoveFileEx(LPCWSTR from, LPCWSTR to, DWORD flags);
 
 // A handle that WaitForSingleObject finds signalled once a file in the folder has changed as the filter says,
 // until FindNextChangeNotification takes the signal back. Only the folder itself is watched, not those below
-// it. Answers INVALID_HANDLE_VALUE on failure.
+// it. Answers INVALID_HANDLE_VALUE on failure, with ERROR_NO_SYSTEM_RESOURCES when the system allows no
+// more watches.
 PLATFORM_API HANDLE FindFirstChangeNotification(LPCWSTR folder, BOOL watch_subtree, DWORD filter);
 
-// False once the folder itself has gone or been replaced: the handle then sees nothing more.
+// False once the folder itself has gone, or its name leads to another folder: the handle then stays signalled
+// and sees nothing more.
 PLATFORM_API BOOL FindNextChangeNotification(HANDLE notification);
 PLATFORM_API BOOL FindCloseChangeNotification(HANDLE notification);
 

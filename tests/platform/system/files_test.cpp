@@ -1,12 +1,15 @@
+#include "forked_process.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/special_folders.h"
 #include "platform/synchronization.h"
 #include "platform/utf8.h"
+#include "support/no_change_notifications.h"
 #include "support/test_device.h"
 
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <functional>
 
 namespace tarvesk::test {
@@ -76,11 +79,18 @@ TEST_F(Files, OpeningFailsForMissingFilesMissingFoldersAndFolders)
 
 TEST_F(Files, AChangeNotificationIsSignalledByEveryKindOfChangeInItsFolderAlone)
 {
+    constexpr DWORD CHANGES =
+        FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_SIZE | FILE_NOTIFY_CHANGE_LAST_WRITE;
     device.write_bytes("Temp/old", "1");
     device.write_bytes("Temp/inner/file", "1");
-    const auto signalled_by = [&](const std::function<void()>& change) {
-        const HANDLE watch = FindFirstChangeNotification(u"\\TEMP", FALSE,
-            FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_SIZE | FILE_NOTIFY_CHANGE_LAST_WRITE);
+    // With a change to make while an earlier watch on the folder lies idle, before the next is asked for.
+    const auto signalled_by = [&](const std::function<void()>& change,
+                                  const std::function<void()>& while_idle = {}) {
+        if (while_idle) {
+            EXPECT_TRUE(FindCloseChangeNotification(FindFirstChangeNotification(u"\\Temp", FALSE, CHANGES)));
+            while_idle();
+        }
+        const HANDLE watch = FindFirstChangeNotification(u"\\TEMP", FALSE, CHANGES);
         EXPECT_NE(watch, INVALID_HANDLE_VALUE);
         EXPECT_EQ(WaitForSingleObject(watch, 0), WAIT_TIMEOUT);
         change();
@@ -89,14 +99,47 @@ TEST_F(Files, AChangeNotificationIsSignalledByEveryKindOfChangeInItsFolderAlone)
         EXPECT_TRUE(FindCloseChangeNotification(watch));
         return signalled;
     };
-    EXPECT_TRUE(signalled_by([&] { device.write_bytes("Temp/new", ""); }));
+    const auto add_file = [&] { device.write_bytes("Temp/new", ""); };
+    // More events than the host keeps for a watch that nobody reads, each unlike the one before it.
+    const auto flood = [](const std::filesystem::path& folder) {
+        int most_events = 0;
+        std::ifstream("/proc/sys/fs/inotify/max_queued_events") >> most_events;
+        std::ofstream first(folder / "first");
+        std::ofstream second(folder / "second");
+        for (int count = 0; count <= most_events / 2; ++count) {
+            first.put('x').flush();
+            second.put('x').flush();
+        }
+    };
+    const auto overflow = [&] { flood(device.folder() / "Temp"); };
+    EXPECT_TRUE(signalled_by(add_file));
     EXPECT_TRUE(signalled_by([&] { write(u"\\Temp\\old", "2", OPEN_EXISTING); }));
     EXPECT_TRUE(signalled_by([&] { MoveFileEx(u"\\Temp\\new", u"\\Temp\\old", MOVEFILE_REPLACE_EXISTING); }));
     EXPECT_TRUE(signalled_by([&] { DeleteFile(u"\\Temp\\old"); }));
+    EXPECT_TRUE(signalled_by(overflow));
     EXPECT_FALSE(signalled_by([&] { device.write_bytes("Temp/inner/file", "2"); }));
     EXPECT_FALSE(signalled_by([&] { device.read_bytes("Temp/inner/file"); }));
+    EXPECT_TRUE(signalled_by(add_file, overflow));
+    EXPECT_TRUE(signalled_by(add_file, [&] {
+        std::filesystem::remove_all(device.folder() / "Temp");
+        std::filesystem::create_directories(device.folder() / "Temp/inner");
+    }));
+    // The watch follows the folder, not its name, which a parent that moves or a link that is pointed
+    // elsewhere gives to another.
+    EXPECT_TRUE(signalled_by([&] { device.replace(); }));
+    EXPECT_TRUE(signalled_by(add_file, [&] { device.replace(); }));
+    const std::filesystem::path temp = device.folder() / "Temp";
+    std::filesystem::rename(temp, temp.string() + "-first");
+    std::filesystem::create_symlink(temp.string() + "-first", temp);
+    EXPECT_TRUE(signalled_by(add_file, [&] {
+        std::filesystem::copy(
+            temp.string() + "-first", temp.string() + "-second", std::filesystem::copy_options::recursive);
+        std::filesystem::remove(temp);
+        std::filesystem::create_symlink(temp.string() + "-second", temp);
+    }));
 
-    // Taken back, the signal comes again with the next change; a folder that goes ends the watch.
+    // Taken back, the signal comes again with the next change. A folder that goes ends the watch, and so does
+    // a flood of changes that the host lost count of.
     const HANDLE watch = FindFirstChangeNotification(u"\\Temp\\inner", FALSE, FILE_NOTIFY_CHANGE_FILE_NAME);
     device.write_bytes("Temp/inner/a", "");
     EXPECT_EQ(WaitForSingleObject(watch, 0), WAIT_OBJECT_0);
@@ -107,6 +150,10 @@ TEST_F(Files, AChangeNotificationIsSignalledByEveryKindOfChangeInItsFolderAlone)
     std::filesystem::remove_all(device.folder() / "Temp/inner");
     EXPECT_FALSE(FindNextChangeNotification(watch));
     EXPECT_TRUE(FindCloseChangeNotification(watch));
+    const HANDLE flooded = FindFirstChangeNotification(u"\\Windows", FALSE, CHANGES);
+    flood(device.folder() / "Windows");
+    EXPECT_FALSE(FindNextChangeNotification(flooded));
+    EXPECT_TRUE(FindCloseChangeNotification(flooded));
 
     EXPECT_EQ(
         FindFirstChangeNotification(u"\\Missing", FALSE, FILE_NOTIFY_CHANGE_FILE_NAME), INVALID_HANDLE_VALUE);
@@ -115,6 +162,12 @@ TEST_F(Files, AChangeNotificationIsSignalledByEveryKindOfChangeInItsFolderAlone)
         FindFirstChangeNotification(u"\\Temp", TRUE, FILE_NOTIFY_CHANGE_FILE_NAME), INVALID_HANDLE_VALUE);
     EXPECT_EQ(FindFirstChangeNotification(u"\\Temp", FALSE, 0), INVALID_HANDLE_VALUE);
     EXPECT_FALSE(FindCloseChangeNotification(nullptr));
+    ForkedProcess at_the_limit([] {
+        const bool is_refused = refuse_change_notifications()
+            && FindFirstChangeNotification(u"\\Program Files", FALSE, CHANGES) == INVALID_HANDLE_VALUE;
+        _exit(is_refused && GetLastError() == ERROR_NO_SYSTEM_RESOURCES ? 0 : 1);
+    });
+    EXPECT_EQ(at_the_limit.wait(), 0) << "a watch where the host allows no more";
 }
 
 TEST_F(Files, ReadsAndSeeks)

@@ -1,10 +1,14 @@
 #include "forked_process.h"
 #include "platform/utf8.h"
 #include "registry_access.h"
+#include "support/no_change_notifications.h"
 #include "support/test_device.h"
 #include "support/wait_until.h"
 
 #include <gmock/gmock.h>
+
+#include <fcntl.h>
+#include <fstream>
 #include <sys/resource.h>
 
 namespace tarvesk::test {
@@ -90,6 +94,43 @@ TEST_F(Registry, ShowsAnotherProcesssChangeAtOnce)
         ForkedProcess([=] { set_number(u"Key", u"n", number); }).wait();
         EXPECT_EQ(get_number(u"Key", u"n"), number);
     }
+}
+
+// The other process stores its change as the registry does, in a new file that takes the old one's name.
+TEST_F(Registry, ShowsAnotherProcesssChangeAfterTheDeviceFolderWasReplaced)
+{
+    set_number(u"Key", u"n", 1);
+    EXPECT_EQ(get_number(u"Key", u"n"), 1u);
+    device.replace();
+    device.write_bytes("Windows/registry.new", "[HKEY_CURRENT_USER\\Key]\nn=4:02000000\n");
+    std::filesystem::rename(
+        device.folder() / "Windows/registry.new", device.folder() / "Windows/registry.ini");
+    EXPECT_EQ(get_number(u"Key", u"n"), 2u);
+}
+
+// Every reading then looks at the file, and the first that cannot watch its folder says why.
+TEST_F(Registry, WorksAndSaysSoOnceWhereItsFolderCannotBeWatched)
+{
+    const std::filesystem::path errors = device.folder() / "Temp/errors";
+    ForkedProcess without_change_notifications([&] {
+        const int said = open(errors.c_str(), O_WRONLY | O_CREAT, 0600);
+        if (said < 0 || dup2(said, STDERR_FILENO) < 0 || !refuse_change_notifications())
+            _exit(EXIT_FAILURE);
+        for (DWORD number = 1; number <= 3; ++number) {
+            const TestDevice other;
+            set_number(u"Key", u"n", 0);
+            ForkedProcess([=] { set_number(u"Key", u"n", number); }).wait();
+            if (get_number(u"Key", u"n") != number)
+                _exit(EXIT_FAILURE);
+        }
+        _exit(EXIT_SUCCESS);
+    });
+    EXPECT_EQ(without_change_notifications.wait(), EXIT_SUCCESS);
+    std::ifstream said(errors);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(said, line);)
+        lines.push_back(line);
+    EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr("no more change notifications")));
 }
 
 TEST_F(Registry, LosesNoUpdateAmongProcessesAndThreads)

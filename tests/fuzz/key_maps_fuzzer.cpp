@@ -13,8 +13,9 @@ namespace tarvesk::test {
 namespace {
 
 const std::filesystem::path MAPS = PRODUCT / "layouts/virtual_keys";
-// The layout's map is read again only when it may have changed, so a look-up costs little. Looking up every
-// entry of a map would still cost a third of the inputs a second, for no more of the code reached.
+// A map is read again at a look-up when it may have changed, and one written less than two seconds before, as
+// every map of an input is, may always have. So each look-up reads it, and a few a map are all that an input
+// can afford.
 constexpr size_t LOOK_UPS_A_MAP = 3;
 
 std::u16string layout_of(const std::vector<BundledFile>& files)

@@ -67,19 +67,16 @@ TEST_F(LayerCheck, EachBrokenIncludeIsNamedWithItsLineAndRule)
             "not below it" },
         { "src/settings_app/options.cpp", "#include \"keyboard/form.h\"\n",
             "src/settings_app/options.cpp:1: \"keyboard/form.h\": settings_app may not include keyboard, "
-            "which is not "
-            "below it" },
+            "which is not below it" },
         { "src/graphics/host.hh", "#pragma once\n\n#include <X11/Xlib.h>\n",
             "src/graphics/host.hh:3: <X11/Xlib.h>: a host header; only the standard library and "
-            "platform/include are "
-            "seen here" },
+            "platform/include are seen here" },
         { "platform/include/platform/host.h", BYTE_ORDER_MARK + "#include <unistd.h>\n",
             "platform/include/platform/host.h:1: <unistd.h>: a host header; only the standard library and "
             "platform/include are seen here" },
         { "src/skin/reader.cxx", "#include \"text.h\"\n",
             "src/skin/reader.cxx:1: \"text.h\": names neither platform/include nor a layer of src/; an "
-            "include "
-            "starts with its folder" },
+            "include starts with its folder" },
         { "src/core/lost.h", "#include \"platform/lost.h\"\n",
             "src/core/lost.h:1: \"platform/lost.h\": not a header of platform/include" },
         { "src/ui/chosen.h", "#include CHOSEN\n",
@@ -87,8 +84,7 @@ TEST_F(LayerCheck, EachBrokenIncludeIsNamedWithItsLineAndRule)
         { "src/loose.cpp", "#include <string>\n", "src/loose.cpp:1: <string>: lies in no layer of src/" },
         { "platform/windows/queue.cpp", BYTE_ORDER_MARK + "#include \"core/text.h\"\n",
             "platform/windows/queue.cpp:1: \"core/text.h\": names no folder of platform/; the platform takes "
-            "nothing "
-            "from src/" },
+            "nothing from src/" },
     };
     for (const Case& row : cases) {
         tree.write_bytes(row.path, row.text);

@@ -22,6 +22,10 @@ constexpr std::chrono::milliseconds LOOK_UP_TIME { 250 };
 // was seen to be enough even with every core busy, and this leaves room.
 constexpr std::chrono::milliseconds SETTLING_TIME { 10 };
 
+// How long clients are given to take in a whole map, as they do when the server turns from another keyboard
+// to XTest's: longer than a single key takes.
+constexpr std::chrono::milliseconds SWITCHING_TIME { 50 };
+
 // How long an ending injector still tries to send what waits.
 constexpr std::chrono::seconds LAST_SENDING_TIME { 2 };
 
@@ -137,6 +141,14 @@ bool KeyInjector::on_event(const XEvent& event)
     case XkbStateNotify:
         take_state_news(news.state);
         break;
+    case XkbNewKeyboardNotify:
+        // The read of the map turned the server from another keyboard to XTest's, and so the map holds it.
+        if (keymap && news.any.serial == map_read_at) {
+            switched_at = Clock::now();
+            break;
+        }
+        keymap_stale = true;
+        break;
     case XkbMapNotify:
         // What this injector lent comes back as news that its own copy already holds.
         if (is_lending(news.map) && own_changes.erase(news.map.first_key_sym) > 0)
@@ -155,10 +167,7 @@ void KeyInjector::resume()
     if (resumption && Clock::now() < *resumption)
         return;
     resumption.reset();
-    // News that has come in since the caller last looked is taken at once, without a round trip.
-    for (XEvent event;
-         xkb_event_base >= 0 && !is_lost() && XCheckTypedEvent(display, xkb_event_base, &event);)
-        on_event(event);
+    take_news();
     while (!waiting.empty() && !is_lost()) {
         resumption = perform(waiting.front());
         if (resumption)
@@ -186,6 +195,14 @@ void KeyInjector::send_or_queue(Action action)
         resume();
 }
 
+// News that has come in since the caller last looked is taken at once, without a round trip.
+void KeyInjector::take_news()
+{
+    for (XEvent event;
+         xkb_event_base >= 0 && !is_lost() && XCheckTypedEvent(display, xkb_event_base, &event);)
+        on_event(event);
+}
+
 // Says how many, and never which: they may be a password.
 void KeyInjector::drop_waiting()
 {
@@ -206,6 +223,9 @@ Keymap* KeyInjector::current_keymap()
         state_stale = false;
         state_known_at = asked_at;
         own_changes.clear();
+        map_read_at = asked_at;
+        // The news of a turn from another keyboard that the read made is in by now.
+        take_news();
     } else if (state_stale) {
         if (const std::optional<unsigned> state = Keymap::read_state(display)) {
             keymap->set_state(*state);
@@ -252,6 +272,8 @@ std::optional<KeyInjector::Clock::time_point> KeyInjector::press(BYTE virtual_ke
     Keymap* map = current_keymap();
     if (symbol == NoSymbol || !map)
         return std::nullopt;
+    if (const auto switching = switch_taken_in_at())
+        return switching;
 
     std::optional<KeyCode> code = map->key_labelled(symbol);
     if (!code) {
@@ -279,6 +301,8 @@ std::optional<KeyInjector::Clock::time_point> KeyInjector::type(KeySym symbol)
     Keymap* map = current_keymap();
     if (symbol == NoSymbol || !map)
         return std::nullopt;
+    if (const auto switching = switch_taken_in_at())
+        return switching;
     const std::optional<KeyCode> shift = map->key_labelled(XK_Shift_L);
     const Found found = usable_stroke(*map, symbol, shift.has_value());
     if (!found.stroke)
@@ -291,6 +315,15 @@ std::optional<KeyInjector::Clock::time_point> KeyInjector::type(KeySym symbol)
     fake_key(found.stroke->code, false, false);
     if (add_shift)
         fake_key(*shift, false, false);
+    return std::nullopt;
+}
+
+// When clients will have taken in the latest turn from another keyboard; nothing once they have.
+std::optional<KeyInjector::Clock::time_point> KeyInjector::switch_taken_in_at()
+{
+    if (switched_at && Clock::now() < *switched_at + SWITCHING_TIME)
+        return *switched_at + SWITCHING_TIME;
+    switched_at.reset();
     return std::nullopt;
 }
 

@@ -66,6 +66,7 @@ private:
     };
 
     void send_or_queue(Action action);
+    void take_news();
     void drop_waiting();
     Keymap* current_keymap();
     void take_state_news(const XkbStateNotifyEvent& news);
@@ -73,6 +74,7 @@ private:
     std::optional<Clock::time_point> press(BYTE virtual_key);
     void release(BYTE virtual_key);
     std::optional<Clock::time_point> type(KeySym symbol);
+    std::optional<Clock::time_point> switch_taken_in_at();
     Found usable_stroke(Keymap& map, KeySym symbol, bool may_add_shift);
     Found lend_stroke(Keymap& map, KeySym symbol, bool may_add_shift);
     Clock::time_point last_used(const Keymap& map, Keymap::Stroke stroke) const;
@@ -90,6 +92,10 @@ private:
     // that can change the modifiers, and that as of which the state is known.
     unsigned long own_state_change = 0;
     unsigned long state_known_at = 0;
+    // The first request of the latest read of the whole map, and when that read turned the server from
+    // another keyboard to XTest's.
+    unsigned long map_read_at = 0;
+    std::optional<Clock::time_point> switched_at;
     std::set<KeyCode> own_changes; // Lent keycodes whose news has not come back yet.
     std::deque<Action> waiting;
     std::optional<Clock::time_point> resumption;

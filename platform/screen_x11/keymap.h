@@ -22,7 +22,9 @@ public:
         bool add_shift = false;
     };
 
-    // Reads the map that applies to keys sent through XTest. Empty when the server lacks XKB.
+    // Reads the map that applies to keys sent through XTest. Its first request makes the server show that
+    // map, and when that is a turn from another keyboard's, every client takes in the whole map again.
+    // Empty when the server lacks XKB.
     static std::optional<Keymap> read(Display* display);
 
     // The modifiers and the group as the server has them now, as a key event carries them.

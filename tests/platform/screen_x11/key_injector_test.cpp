@@ -23,6 +23,8 @@
 #include "screen_x11/virtual_keys.h"
 
 #include <X11/XKBlib.h>
+#include <X11/extensions/XInput.h>
+#include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
@@ -319,6 +321,118 @@ TEST_F(KeyInjectorTest, TakesOverTheKeycodesThatAKilledProcessLeftBound)
     expect_line_arrives(u"да");
     typist.reset();
     EXPECT_EQ(user.keymap(), keymap);
+}
+
+// A keyboard with a map of its own under the server's core one, as a real keyboard is: the spare XTest
+// keyboard of a second master, moved over.
+class OtherKeyboard {
+public:
+    OtherKeyboard(Display* display, const std::string& layout)
+        : display(display)
+    {
+        XIAddMasterInfo add { XIAddMaster, const_cast<char*>("other"), True, True };
+        XIChangeHierarchy(display, reinterpret_cast<XIAnyHierarchyChangeInfo*>(&add), 1);
+        XSync(display, False);
+        slave = device_named("other XTEST keyboard");
+        XIAttachSlaveInfo attach { XIAttachSlave, slave, device_named("Virtual core keyboard") };
+        XIChangeHierarchy(display, reinterpret_cast<XIAnyHierarchyChangeInfo*>(&attach), 1);
+        device = XOpenDevice(display, static_cast<XID>(slave));
+        XSync(display, False);
+        EXPECT_EQ(
+            ChildProcess({ "setxkbmap", "-device", std::to_string(slave), "-layout", layout }).wait(), 0);
+    }
+
+    ~OtherKeyboard()
+    {
+        if (device)
+            XCloseDevice(display, device);
+    }
+    OtherKeyboard(const OtherKeyboard&) = delete;
+    OtherKeyboard& operator=(const OtherKeyboard&) = delete;
+
+    int id() const { return slave; }
+
+    // Makes it the keyboard used last, with a key that gives no symbol, and so turns the server to its map.
+    void use()
+    {
+        ASSERT_NE(device, nullptr);
+        for (const Bool down : { True, False })
+            XTestFakeDeviceKeyEvent(display, device, XkbMinLegalKeyCode, down, nullptr, 0, CurrentTime);
+        XSync(display, False);
+    }
+
+private:
+    int device_named(const std::string& name) const
+    {
+        int count = 0;
+        XIDeviceInfo* devices = XIQueryDevice(display, XIAllDevices, &count);
+        int found = -1;
+        for (int i = 0; i < count; ++i) {
+            if (devices[i].name == name)
+                found = devices[i].deviceid;
+        }
+        XIFreeDeviceInfo(devices);
+        return found;
+    }
+
+    Display* display;
+    int slave = -1;
+    XDevice* device = nullptr;
+};
+
+// When the server turns from one keyboard's map to another's, every client takes in the whole map again, and
+// the injector must give them time for it before its next key. The server's own clock says when each client
+// was told of a turn and when the next key went out.
+TEST_F(KeyInjectorTest, GivesClientsTimeToTakeInATurnFromAnotherKeyboard)
+{
+    constexpr Time TIME_FOR_A_WHOLE_MAP = 50;
+    Display* watcher = XOpenDisplay(nullptr);
+    ASSERT_NE(watcher, nullptr);
+    int xkb_events = 0;
+    int unused = 0;
+    int input_opcode = 0;
+    ASSERT_TRUE(XkbQueryExtension(watcher, &unused, &xkb_events, &unused, nullptr, nullptr));
+    XkbSelectEvents(watcher, XkbUseCoreKbd, XkbNewKeyboardNotifyMask, XkbNewKeyboardNotifyMask);
+    ASSERT_TRUE(XQueryExtension(watcher, "XInputExtension", &input_opcode, &unused, &unused));
+    unsigned char mask_bits[XIMaskLen(XI_LASTEVENT)] = {};
+    XISetMask(mask_bits, XI_RawKeyPress);
+    XIEventMask mask { XIAllMasterDevices, sizeof mask_bits, mask_bits };
+    XISelectEvents(watcher, DefaultRootWindow(watcher), &mask, 1);
+    XSync(watcher, False);
+
+    OtherKeyboard other(user.connection(), "de");
+    other.use();
+    expect_line_arrives(u"ab");
+
+    std::vector<Time> turns;
+    std::vector<Time> presses;
+    while (XPending(watcher) > 0) {
+        XEvent event;
+        XNextEvent(watcher, &event);
+        if (event.type == xkb_events
+            && reinterpret_cast<XkbEvent&>(event).any.xkb_type == XkbNewKeyboardNotify)
+            turns.push_back(reinterpret_cast<XkbEvent&>(event).any.time);
+        if (event.type == GenericEvent && event.xcookie.extension == input_opcode
+            && XGetEventData(watcher, &event.xcookie)) {
+            const auto& press = *static_cast<XIRawEvent*>(event.xcookie.data);
+            if (press.sourceid != other.id())
+                presses.push_back(press.time);
+            XFreeEventData(watcher, &event.xcookie);
+        }
+    }
+    XCloseDisplay(watcher);
+
+    // To the other keyboard's map and back.
+    EXPECT_GE(turns.size(), 2U);
+    ASSERT_FALSE(presses.empty());
+    for (const Time turn : turns) {
+        const auto next_press =
+            std::find_if(presses.begin(), presses.end(), [&](Time press) { return press >= turn; });
+        if (next_press != presses.end()) {
+            EXPECT_GE(*next_press - turn, TIME_FOR_A_WHOLE_MAP)
+                << "a key came " << *next_press - turn << " ms after a turn";
+        }
+    }
 }
 
 struct Pace {

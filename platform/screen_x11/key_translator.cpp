@@ -1,6 +1,7 @@
 #include "screen_x11/key_translator.h"
 
 #include "platform/utf8.h"
+#include "screen_x11/keymap.h"
 #include "screen_x11/virtual_keys.h"
 #include "windows/screen_events.h"
 
@@ -27,6 +28,7 @@ std::u16string text_of(KeySym symbol, unsigned modifiers)
 KeyTranslator::KeyTranslator(Display* display)
 {
     XkbSetDetectableAutoRepeat(display, True, nullptr);
+    follow_keymap_changes(display);
 }
 
 void KeyTranslator::report_press(HWND top_level, XKeyEvent& event)

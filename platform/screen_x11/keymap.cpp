@@ -23,6 +23,14 @@ constexpr KeyCode NO_KEY = XkbMinLegalKeyCode;
 
 }
 
+// The same news that Xlib asks for itself once it has read its copy.
+void follow_keymap_changes(Display* display)
+{
+    constexpr unsigned TURNS = XkbNKN_KeycodesMask | XkbNKN_DeviceIDMask;
+    XkbSelectEventDetails(display, XkbUseCoreKbd, XkbNewKeyboardNotify, TURNS, TURNS);
+    XkbSelectEventDetails(display, XkbUseCoreKbd, XkbMapNotify, XkbAllClientInfoMask, XkbAllClientInfoMask);
+}
+
 std::optional<Keymap> Keymap::read(Display* display)
 {
     // Each keyboard has a map of its own, and the server shows that of the one used last. Releasing a

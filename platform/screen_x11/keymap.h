@@ -14,6 +14,12 @@
 
 namespace platform {
 
+// Xlib translates key events by a copy of the map of its own. It reads the copy at the first look-up and
+// only then asks for the news of changes, so a change in between would never reach it: a keycode that
+// another program lends at that moment, or a turn to another keyboard's map. This asks for that news ahead
+// of any look-up.
+void follow_keymap_changes(Display* display);
+
 class Keymap {
 public:
     // A key, and whether Shift has to be pressed around it on top of the modifiers in effect.

@@ -1,4 +1,5 @@
 #include "platform/keys.h"
+#include "platform/screen_x11/nested_keyboard.h"
 #include "platform/utf8.h"
 #include "support/child_process.h"
 #include "support/line_receiver.h"
@@ -23,7 +24,6 @@
 #include "screen_x11/virtual_keys.h"
 
 #include <X11/XKBlib.h>
-#include <X11/extensions/XInput.h>
 #include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -325,65 +325,23 @@ TEST_F(KeyInjectorTest, TakesOverTheKeycodesThatAKilledProcessLeftBound)
 
 // A keyboard with a map of its own under the server's core one, as a real keyboard is: the spare XTest
 // keyboard of a second master, moved over.
-class OtherKeyboard {
-public:
-    OtherKeyboard(Display* display, const std::string& layout)
-        : display(display)
-    {
-        XIAddMasterInfo add { XIAddMaster, const_cast<char*>("other"), True, True };
-        XIChangeHierarchy(display, reinterpret_cast<XIAnyHierarchyChangeInfo*>(&add), 1);
-        XSync(display, False);
-        slave = device_named("other XTEST keyboard");
-        XIAttachSlaveInfo attach { XIAttachSlave, slave, device_named("Virtual core keyboard") };
-        XIChangeHierarchy(display, reinterpret_cast<XIAnyHierarchyChangeInfo*>(&attach), 1);
-        device = XOpenDevice(display, static_cast<XID>(slave));
-        XSync(display, False);
-        EXPECT_EQ(
-            ChildProcess({ "setxkbmap", "-device", std::to_string(slave), "-layout", layout }).wait(), 0);
-    }
-
-    ~OtherKeyboard()
-    {
-        if (device)
-            XCloseDevice(display, device);
-    }
-    OtherKeyboard(const OtherKeyboard&) = delete;
-    OtherKeyboard& operator=(const OtherKeyboard&) = delete;
-
-    int id() const { return slave; }
-
-    // Makes it the keyboard used last, with a key that gives no symbol, and so turns the server to its map.
-    void use()
-    {
-        ASSERT_NE(device, nullptr);
-        for (const Bool down : { True, False })
-            XTestFakeDeviceKeyEvent(display, device, XkbMinLegalKeyCode, down, nullptr, 0, CurrentTime);
-        XSync(display, False);
-    }
-
-private:
-    int device_named(const std::string& name) const
-    {
-        int count = 0;
-        XIDeviceInfo* devices = XIQueryDevice(display, XIAllDevices, &count);
-        int found = -1;
-        for (int i = 0; i < count; ++i) {
-            if (devices[i].name == name)
-                found = devices[i].deviceid;
-        }
-        XIFreeDeviceInfo(devices);
-        return found;
-    }
-
-    Display* display;
-    int slave = -1;
-    XDevice* device = nullptr;
+// The injector beside a second keyboard, on a nested server.
+class BesideAnotherKeyboard : public testing::Test {
+protected:
+    TestDevice device;
+    XServer host { 640, 480 };
+    XUser at_host;
+    XServer nested { { "Xephyr", "-screen", "640x480" } };
+    XUser user;
+    NestedKeyboard other { at_host, user.connection() };
+    std::unique_ptr<LineReceiver> receiver = start_receiver(Receiver::Terminal, user, device);
+    Typist typist;
 };
 
 // When the server turns from one keyboard's map to another's, every client takes in the whole map again, and
 // the injector must give them time for it before its next key. The server's own clock says when each client
 // was told of a turn and when the next key went out.
-TEST_F(KeyInjectorTest, GivesClientsTimeToTakeInATurnFromAnotherKeyboard)
+TEST_F(BesideAnotherKeyboard, GivesClientsTimeToTakeInATurnFromIt)
 {
     constexpr Time TIME_FOR_A_WHOLE_MAP = 50;
     Display* watcher = XOpenDisplay(nullptr);
@@ -400,9 +358,12 @@ TEST_F(KeyInjectorTest, GivesClientsTimeToTakeInATurnFromAnotherKeyboard)
     XISelectEvents(watcher, DefaultRootWindow(watcher), &mask, 1);
     XSync(watcher, False);
 
-    OtherKeyboard other(user.connection(), "de");
-    other.use();
-    expect_line_arrives(u"ab");
+    // The first key turns the server back to XTest's map, and so does the first after another use.
+    for (const std::u16string text : { u"yz", u"zy" }) {
+        other.use();
+        typist.type(text + u'\n', FIFTY_A_SECOND);
+        EXPECT_EQ(receiver->next_line(), to_utf8(text));
+    }
 
     std::vector<Time> turns;
     std::vector<Time> presses;
@@ -422,8 +383,8 @@ TEST_F(KeyInjectorTest, GivesClientsTimeToTakeInATurnFromAnotherKeyboard)
     }
     XCloseDisplay(watcher);
 
-    // To the other keyboard's map and back.
-    EXPECT_GE(turns.size(), 2U);
+    // To the other keyboard's map and back, twice.
+    EXPECT_GE(turns.size(), 4U);
     ASSERT_FALSE(presses.empty());
     for (const Time turn : turns) {
         const auto next_press =

@@ -1,4 +1,4 @@
-#include "support/child_process.h"
+#include "platform/screen_x11/nested_keyboard.h"
 #include "support/x_server.h"
 #include "support/x_user.h"
 
@@ -11,7 +11,6 @@
 
 #include <X11/XKBlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
@@ -30,18 +29,6 @@ KeySym look_up(Display* display, KeyCode code)
     KeySym symbol = NoSymbol;
     XLookupString(&press, nullptr, 0, &symbol, nullptr);
     return symbol;
-}
-
-KeyCode unused_keycode(Display* display)
-{
-    int first = 0;
-    int last = 0;
-    XDisplayKeycodes(display, &first, &last);
-    for (int code = last; code >= first; --code) {
-        if (XkbKeycodeToKeysym(display, static_cast<KeyCode>(code), 0, 0) == NoSymbol)
-            return static_cast<KeyCode>(code);
-    }
-    throw std::runtime_error("the keymap has no unused keycode");
 }
 
 // Makes a change once, after the program's request with the number given, when the server has dealt with
@@ -67,25 +54,9 @@ struct ChangeAfter {
     bool in_hook = false;
 };
 
-// A program starts on a nested server while the keymap there changes. The server has a keyboard of its own
-// besides XTest's, which the host's keys drive and which has another layout.
+// A program starts on a nested server while the keymap there changes.
 class StartingProgram : public testing::Test {
 protected:
-    StartingProgram()
-    {
-        int device_count = 0;
-        XIDeviceInfo* devices = XIQueryDevice(other, XIAllDevices, &device_count);
-        for (int i = 0; i < device_count; ++i) {
-            if (std::string_view(devices[i].name) == "Xephyr virtual keyboard")
-                nested_keyboard = devices[i].deviceid;
-        }
-        XIFreeDeviceInfo(devices);
-        EXPECT_EQ(
-            ChildProcess({ "setxkbmap", "-device", std::to_string(nested_keyboard), "-layout", "de" }).wait(),
-            0);
-        at_host.set_focus(at_host.visible_window_titled("Xephyr"));
-    }
-
     ~StartingProgram() override { XCloseDisplay(other); }
 
     // The change comes after each of the requests that ready a program's translation and make its first
@@ -143,7 +114,7 @@ protected:
         XSync(other, False);
     }
 
-    // A key without a symbol, which makes its keyboard the one used last and so turns the server to its map.
+    // A key without a symbol makes XTest's keyboard the one used last, and so turns the server to its map.
     void use_xtest_keyboard() const
     {
         for (const Bool down : { True, False })
@@ -151,26 +122,11 @@ protected:
         XSync(other, False);
     }
 
-    // The host's key reaches the nested server on its own time, so the turn is awaited.
-    void use_nested_keyboard(KeyCode key_that_turns) const
-    {
-        const KeyCode no_symbol = unused_keycode(at_host.connection());
-        for (const Bool down : { True, False })
-            XTestFakeKeyEvent(at_host.connection(), no_symbol, down, CurrentTime);
-        XSync(at_host.connection(), False);
-        EXPECT_TRUE(wait_until([&] {
-            int count = 0;
-            const std::unique_ptr<KeySym, decltype(&XFree)> symbols(
-                XGetKeyboardMapping(other, key_that_turns, 1, &count), XFree);
-            return symbols && symbols.get()[0] == XK_z;
-        }));
-    }
-
     XServer host { 640, 480 };
     XUser at_host;
     XServer nested { { "Xephyr", "-screen", "320x240" } };
     Display* other = XOpenDisplay(nullptr);
-    int nested_keyboard = -1;
+    NestedKeyboard nested_keyboard { at_host, other };
 };
 
 TEST_F(StartingProgram, SeesAKeyLentMeanwhile)
@@ -183,9 +139,8 @@ TEST_F(StartingProgram, SeesAKeyLentMeanwhile)
 
 TEST_F(StartingProgram, SeesATurnToAnotherKeyboardMeanwhile)
 {
-    const KeyCode y_or_z = XKeysymToKeycode(other, XK_y);
     expect_seen_at_every_moment(
-        [&] { use_xtest_keyboard(); }, [&] { use_nested_keyboard(y_or_z); }, y_or_z, XK_y, XK_z);
+        [&] { use_xtest_keyboard(); }, [&] { nested_keyboard.use(); }, nested_keyboard.y_or_z(), XK_y, XK_z);
 }
 
 }

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <deque>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -78,6 +79,19 @@ public:
         send_key(virtual_key, false);
     }
 
+    // Has the injector's thread call this after each request of its connection, until it is given none.
+    // Returns once the thread has taken it.
+    void after_each_request(std::function<void(Display*)> call)
+    {
+        std::promise<void> taken;
+        order([&](KeyInjector&) {
+            after_request = std::move(call);
+            XSetAfterFunction(display, after_request ? &Typist::on_request : nullptr);
+            taken.set_value();
+        });
+        taken.get_future().wait();
+    }
+
     void type(std::u16string_view text, std::chrono::milliseconds pace)
     {
         for (const char16_t character : text) {
@@ -97,9 +111,15 @@ private:
         eventfd_write(wake_descriptor, 1);
     }
 
+    static int on_request(Display* display)
+    {
+        after_request(display);
+        return 0;
+    }
+
     void run()
     {
-        Display* display = XOpenDisplay(nullptr);
+        display = XOpenDisplay(nullptr);
         if (!display)
             return;
         {
@@ -114,7 +134,7 @@ private:
                 if (!carry_out_orders(injector))
                     break;
                 injector.resume();
-                wait(display, injector.next_resumption());
+                wait(injector.next_resumption());
             }
         }
         XCloseDisplay(display);
@@ -135,7 +155,7 @@ private:
         return true;
     }
 
-    void wait(Display* display, std::optional<KeyInjector::Clock::time_point> resumption) const
+    void wait(std::optional<KeyInjector::Clock::time_point> resumption) const
     {
         int timeout = -1;
         if (resumption) {
@@ -150,6 +170,9 @@ private:
             eventfd_read(wake_descriptor, &wakes);
     }
 
+    static inline std::function<void(Display*)> after_request;
+
+    Display* display = nullptr; // The thread's own.
     int wake_descriptor = eventfd(0, EFD_NONBLOCK);
     std::mutex lock;
     std::deque<Order> orders;
@@ -239,6 +262,46 @@ TEST_F(KeyInjectorTest, FollowsAnotherKeymapAndTheModifiersOfOtherKeyboards)
     XSync(other, False);
     typist->type(u"\n", FIFTY_A_SECOND);
     EXPECT_EQ(receiver->next_line(), "aZж");
+}
+
+// Another program may give a keycode a meaning of its own just as the injector lends it. The injector must
+// see that before it presses the key, and lend one again.
+TEST_F(KeyInjectorTest, AKeycodeTakenByAnotherProgramAsItIsLentIsNotPressed)
+{
+    // The injector lends a character's Unicode keysym.
+    constexpr KeySym LENT = 0x01000000 | U'ж';
+    Display* other = XOpenDisplay(nullptr);
+    ASSERT_NE(other, nullptr);
+    int first = 0;
+    int last = 0;
+    XDisplayKeycodes(other, &first, &last);
+    bool taken = false;
+    bool in_hook = false;
+    typist->after_each_request([&](Display* injector) {
+        if (taken || in_hook)
+            return;
+        in_hook = true;
+        XSync(injector, False);
+        int per_key = 0;
+        const std::unique_ptr<KeySym, decltype(&XFree)> symbols(
+            XGetKeyboardMapping(other, static_cast<KeyCode>(first), last - first + 1, &per_key), XFree);
+        for (int code = first; code <= last && !taken; ++code) {
+            const KeySym* key = symbols.get() + (code - first) * per_key;
+            if (std::find(key, key + per_key, LENT) != key + per_key) {
+                KeySym own = XK_Cyrillic_ya;
+                XChangeKeyboardMapping(other, static_cast<KeyCode>(code), 1, &own, 1);
+                XSync(other, False);
+                taken = true;
+            }
+        }
+        in_hook = false;
+    });
+    typist->send_character(u'ж');
+    typist->send_character(u'\n');
+    EXPECT_EQ(receiver->next_line(), "ж");
+    typist->after_each_request(nullptr);
+    EXPECT_TRUE(taken);
+    XCloseDisplay(other);
 }
 
 TEST_F(KeyInjectorTest, LeavesTheKeyboardAsItWas)

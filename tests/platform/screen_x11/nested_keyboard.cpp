@@ -40,7 +40,9 @@ NestedKeyboard::NestedKeyboard(XUser& at_host, Display* nested)
     }
     XIFreeDeviceInfo(devices);
     EXPECT_EQ(ChildProcess({ "setxkbmap", "-device", std::to_string(device), "-layout", "de" }).wait(), 0);
-    at_host.set_focus(at_host.visible_window_titled("Xephyr"));
+    XId window = 0;
+    EXPECT_TRUE(wait_until([&] { return (window = at_host.visible_window_titled("Xephyr")) != 0; }));
+    at_host.set_focus(window);
 }
 
 void NestedKeyboard::use() const

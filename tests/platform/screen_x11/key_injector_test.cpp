@@ -386,8 +386,6 @@ TEST_F(KeyInjectorTest, TakesOverTheKeycodesThatAKilledProcessLeftBound)
     EXPECT_EQ(user.keymap(), keymap);
 }
 
-// A keyboard with a map of its own under the server's core one, as a real keyboard is: the spare XTest
-// keyboard of a second master, moved over.
 // The injector beside a second keyboard, on a nested server.
 class BesideAnotherKeyboard : public testing::Test {
 protected:

@@ -21,6 +21,7 @@
 #include <thread>
 
 // Xlib's macros would break GoogleTest's headers.
+#include "platform/screen_x11/request_hook.h"
 #include "screen_x11/key_injector.h"
 #include "screen_x11/virtual_keys.h"
 
@@ -79,14 +80,15 @@ public:
         send_key(virtual_key, false);
     }
 
-    // Has the injector's thread call this after each request of its connection, until it is given none.
+    // Has the injector's thread call this as a request hook on its connection, until it is given none.
     // Returns once the thread has taken it.
-    void after_each_request(std::function<void(Display*)> call)
+    void after_each_request(std::function<void()> call)
     {
         std::promise<void> taken;
         order([&](KeyInjector&) {
-            after_request = std::move(call);
-            XSetAfterFunction(display, after_request ? &Typist::on_request : nullptr);
+            hook.reset();
+            if (call)
+                hook.emplace(display, std::move(call));
             taken.set_value();
         });
         taken.get_future().wait();
@@ -111,12 +113,6 @@ private:
         eventfd_write(wake_descriptor, 1);
     }
 
-    static int on_request(Display* display)
-    {
-        after_request(display);
-        return 0;
-    }
-
     void run()
     {
         display = XOpenDisplay(nullptr);
@@ -137,6 +133,7 @@ private:
                 wait(injector.next_resumption());
             }
         }
+        hook.reset();
         XCloseDisplay(display);
     }
 
@@ -170,9 +167,8 @@ private:
             eventfd_read(wake_descriptor, &wakes);
     }
 
-    static inline std::function<void(Display*)> after_request;
-
     Display* display = nullptr; // The thread's own.
+    std::optional<RequestHook> hook;
     int wake_descriptor = eventfd(0, EFD_NONBLOCK);
     std::mutex lock;
     std::deque<Order> orders;
@@ -276,12 +272,9 @@ TEST_F(KeyInjectorTest, AKeycodeTakenByAnotherProgramAsItIsLentIsNotPressed)
     int last = 0;
     XDisplayKeycodes(other, &first, &last);
     bool taken = false;
-    bool in_hook = false;
-    typist->after_each_request([&](Display* injector) {
-        if (taken || in_hook)
+    typist->after_each_request([&] {
+        if (taken)
             return;
-        in_hook = true;
-        XSync(injector, False);
         int per_key = 0;
         const std::unique_ptr<KeySym, decltype(&XFree)> symbols(
             XGetKeyboardMapping(other, static_cast<KeyCode>(first), last - first + 1, &per_key), XFree);
@@ -294,7 +287,6 @@ TEST_F(KeyInjectorTest, AKeycodeTakenByAnotherProgramAsItIsLentIsNotPressed)
                 taken = true;
             }
         }
-        in_hook = false;
     });
     typist->send_character(u'ж');
     typist->send_character(u'\n');

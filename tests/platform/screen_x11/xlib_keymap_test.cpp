@@ -7,6 +7,7 @@
 #include <functional>
 
 // Xlib's macros would break GoogleTest's headers.
+#include "platform/screen_x11/request_hook.h"
 #include "screen_x11/keymap.h"
 
 #include <X11/XKBlib.h>
@@ -31,29 +32,6 @@ KeySym look_up(Display* display, KeyCode code)
     return symbol;
 }
 
-// Makes a change once, after the program's request with the number given, when the server has dealt with
-// all of the program's requests so far.
-struct ChangeAfter {
-    static int on_request(Display* display)
-    {
-        if (!current || current->in_hook)
-            return 0;
-        current->in_hook = true;
-        XSync(display, False);
-        if (++current->requests == current->request)
-            current->change();
-        current->in_hook = false;
-        return 0;
-    }
-
-    static inline ChangeAfter* current = nullptr;
-
-    std::function<void()> change;
-    int request;
-    int requests = 0;
-    bool in_hook = false;
-};
-
 // A program starts on a nested server while the keymap there changes.
 class StartingProgram : public testing::Test {
 protected:
@@ -69,18 +47,18 @@ protected:
             undo();
             Display* program = XOpenDisplay(nullptr);
             ASSERT_NE(program, nullptr);
-            ChangeAfter changing { change, request };
-            ChangeAfter::current = &changing;
-            XSetAfterFunction(program, &ChangeAfter::on_request);
-
-            // As the screen starts, and then meets its first key.
-            XkbSetDetectableAutoRepeat(program, True, nullptr);
-            follow_keymap_changes(program);
-            EXPECT_EQ(look_up(program, XKeysymToKeycode(other, XK_a)), XK_a);
-
-            XSetAfterFunction(program, nullptr);
-            ChangeAfter::current = nullptr;
-            const bool changed_meanwhile = changing.requests >= request;
+            int requests = 0;
+            {
+                const RequestHook changing(program, [&] {
+                    if (++requests == request)
+                        change();
+                });
+                // As the screen starts, and then meets its first key.
+                XkbSetDetectableAutoRepeat(program, True, nullptr);
+                follow_keymap_changes(program);
+                EXPECT_EQ(look_up(program, XKeysymToKeycode(other, XK_a)), XK_a);
+            }
+            const bool changed_meanwhile = requests >= request;
             if (!changed_meanwhile)
                 change();
 

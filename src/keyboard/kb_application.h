@@ -72,6 +72,7 @@ private:
     void on_stylus_down(IntPair point);
     void on_stylus_move(IntPair point);
     void on_stylus_up();
+    IntPair point_before_lift() const;
     void on_stylus_release();
     void end_press();
     IntPair smooth_point(IntPair point);
@@ -108,6 +109,7 @@ private:
     bool recent_presses_fast() const;
     void restart_tracker();
     IntPair zoom_point(IntPair point, double zoom) const;
+    std::pair<double, double> exact_zoom_point(IntPair point, double zoom) const;
     IntPair zoom_window_size() const;
     IntPair magnifier_position() const;
     bool is_magnifying() const;
@@ -122,6 +124,7 @@ private:
     void paint_plain(const PAINTSTRUCT& paint);
     bool paints_flat_zoom() const;
     ClipRect flat_zoom_area() const;
+    int place_pressed_face_under_press(Axis axis, int rounded, double exact, int size) const;
     void paint_flat_zoom(const PAINTSTRUCT& paint);
 
     // The styles with a lens: kb_application_lenses.cpp.
@@ -155,6 +158,7 @@ private:
     IntPair smooth_last;
     std::deque<StrokeSample> history; // Newest first; never empty while the stylus is down.
     IntPair press_point;
+    int press_key = KeyboardForm::NO_KEY; // The key that the pen came down on.
     IntPair stroke_start; // The press point as the newest sample sees it: a moving board makes no stroke.
     Stopwatch press_clock;
     bool reload_pending = false; // The settings program has been started since the last press.

@@ -6,6 +6,8 @@
 #include "keyboard/stroke.h"
 #include "keyboard/usable_settings.h"
 
+#include <algorithm>
+
 namespace tarvesk {
 
 namespace {
@@ -49,6 +51,7 @@ void kbApplication::on_stylus_down(IntPair point)
     press_focus_offset = {};
     const bool on_key = form_.press_pointer(press);
     zoom_started = !on_key;
+    press_key = form_.current_key();
     if (on_key) {
         press_focus = form_.focus();
         press_focus_offset = form_.focus_offset();
@@ -99,7 +102,15 @@ IntPair kbApplication::point_on_board(IntPair point) const
     if (!paints_flat_zoom())
         return point;
     const ClipRect area = flat_zoom_area();
-    return stretched_source_point(area.min, area.size(), {}, form_size(), point);
+    const IntPair board = form_size();
+    IntPair on_board = stretched_source_point(area.min, area.size(), {}, board, point);
+    // Where no board is drawn there is no key, though the stretch carried on may still reach the board's
+    // last pixel there.
+    for (const Axis axis : { Axis::X, Axis::Y }) {
+        if (point[axis] >= area.max[axis])
+            on_board[axis] = std::max(on_board[axis], board[axis]);
+    }
+    return on_board;
 }
 
 void kbApplication::record_sample(const StrokeSample& sample)
@@ -123,11 +134,22 @@ void kbApplication::on_key_changed()
         show_magnifier();
 }
 
-// A stylus slips as it is lifted, so the key is the one that it was on a moment before.
+// A stylus slips as it is lifted, so the key is the one that it was on a moment before the lift. A stylus
+// that has rested for that moment has not slipped, and lifts from where it rests.
 void kbApplication::on_stylus_up()
 {
     if (pointer_tracker.held())
-        form_.track_pointer(event_at(history.back().point));
+        form_.track_pointer(event_at(point_before_lift()));
+}
+
+IntPair kbApplication::point_before_lift() const
+{
+    const DWORD now = GetTickCount();
+    const auto is_recent = [&](const StrokeSample& sample) {
+        return (now - sample.tick) / MILLISECONDS_PER_SECOND < zoom_settings.last_movement_ignore;
+    };
+    const auto oldest_recent = std::find_if(history.rbegin(), history.rend(), is_recent);
+    return oldest_recent != history.rend() ? oldest_recent->point : history.front().point;
 }
 
 void kbApplication::on_stylus_release()

@@ -1,6 +1,7 @@
 // The zoom of a kbApplication, the magnifier's window, and painting in the styles that have no lens.
 
 #include "core/log.h"
+#include "graphics/row_drivers.h"
 #include "graphics/scoped_device_context.h"
 #include "graphics/scoped_paint.h"
 #include "keyboard/kb_application.h"
@@ -9,6 +10,7 @@
 #include "keyboard/usable_settings.h"
 
 #include <cmath>
+#include <limits>
 
 namespace tarvesk {
 
@@ -43,9 +45,12 @@ void kbApplication::update_zoom(double dt)
     if (!(progress > 0.0))
         return;
 
-    // A power that is negative or no number at all jumps to the full zoom.
+    // A power that is negative or no number at all jumps to the full zoom. At the end of the curve the zoom
+    // is the scale itself, which (scale - 1) + 1 often is not, and smart zoom counts only that as a full
+    // zoom.
     const double growth = std::fmin(std::pow(std::min(progress, 1.0), zoom_settings.zoom_power), 1.0);
-    zoom_ = (usable_zoom_scale(zoom_settings) - 1.0) * growth + 1.0;
+    const double scale = usable_zoom_scale(zoom_settings);
+    zoom_ = growth < 1.0 ? (scale - 1.0) * growth + 1.0 : scale;
     show_magnifier();
     if (!std::exchange(zoom_started, true))
         restart_tracker();
@@ -79,12 +84,16 @@ void kbApplication::restart_tracker()
 // where the stylus came down.
 IntPair kbApplication::zoom_point(IntPair point, double zoom) const
 {
+    const auto [x, y] = exact_zoom_point(point, zoom);
+    return { limit_coordinate(round_to_int(x)), limit_coordinate(round_to_int(y)) };
+}
+
+std::pair<double, double> kbApplication::exact_zoom_point(IntPair point, double zoom) const
+{
     const double growth = zoom - 1.0;
     const double full_growth = usable_zoom_scale(zoom_settings) - 1.0;
     const double share = full_growth != 0.0 ? growth / full_growth : 0.0;
-    const auto offset = [&](Axis axis) {
-        return limit_coordinate(round_to_int(point[axis] * growth + press_focus_offset[axis] * share));
-    };
+    const auto offset = [&](Axis axis) { return point[axis] * growth + press_focus_offset[axis] * share; };
     return { offset(Axis::X), offset(Axis::Y) };
 }
 
@@ -208,8 +217,52 @@ bool kbApplication::paints_flat_zoom() const
 ClipRect kbApplication::flat_zoom_area() const
 {
     const IntPair board = form_size();
-    const IntPair position = IntPair {} - zoom_point(pointer_tracker.start().point(), zoom_);
-    return { position, position + IntPair { round_to_int(board.x * zoom_), round_to_int(board.y * zoom_) } };
+    const IntPair size = { round_to_int(board.x * zoom_), round_to_int(board.y * zoom_) };
+    IntPair position = IntPair {} - zoom_point(pointer_tracker.start().point(), zoom_);
+    if (zoom_ < 1.0) {
+        const auto [x, y] = exact_zoom_point(pointer_tracker.start().point(), zoom_);
+        position = { place_pressed_face_under_press(Axis::X, position.x, -x, size.x),
+            place_pressed_face_under_press(Axis::Y, position.y, -y, size.y) };
+    }
+    return { position, position + size };
+}
+
+// A shrunk board is drawn from every (1 / zoom)-th of its pixels, and the place that the zoom rounds to may
+// draw a neighbour, a gap or the rim of a face under a stylus that has not moved since the pen-down. Of the
+// places next to it that draw the face of the key pressed there, the one that draws the point nearest to the
+// zoom's own is taken.
+int kbApplication::place_pressed_face_under_press(Axis axis, int rounded, double exact, int size) const
+{
+    const ButtonWidget* key = form_.key(press_key);
+    if (!key || size < 1)
+        return rounded;
+    const Widget* normal = key->find(u"#normal");
+    const Widget& face = normal ? *normal : *key;
+    const int face_start = face.position()[axis];
+    const int face_end = face_start + face.size()[axis];
+    const int board = form_size()[axis];
+    const double meant = (press_point[axis] - exact) * board / size;
+    const auto drawn = [&](int position) {
+        IntPair origin;
+        origin[axis] = position;
+        IntPair stretched = form_size();
+        stretched[axis] = size;
+        return stretched_source_point(origin, stretched, {}, form_size(), press_point)[axis];
+    };
+    // Each place further moves the drawn point by 1 / zoom, which at the smallest scale is still less than
+    // the narrowest face.
+    constexpr int REACH = 3;
+    int best = rounded;
+    double best_miss = std::numeric_limits<double>::infinity();
+    for (int position = rounded - REACH; position <= rounded + REACH; ++position) {
+        const int point = drawn(position);
+        const double miss = std::fabs(point + 0.5 - meant);
+        if (point >= face_start && point < face_end && miss < best_miss) {
+            best = position;
+            best_miss = miss;
+        }
+    }
+    return best;
 }
 
 // The enlarged board is one picture. What rises above the keyboard's top edge shows in the magnifier, half

@@ -59,8 +59,12 @@ struct KeySpan {
     double zoom;
 };
 
+// Only a board that grows can be kept flush with the window's edges. Below a zoom of 1 the same pull would
+// carry the focus off the key, and with it the key drawn under the stylus.
 std::int64_t focus_x(const KeySpan& x)
 {
+    if (x.zoom <= 1.0)
+        return x.stylus;
     if (x.stylus < half_up(x.board_length * LEFT_QUARTER) && x.key_start == 0) {
         const std::int64_t least = half_up(x.face_length * NEAR_SIDE);
         if (x.stylus > x.face_start() + least)
@@ -77,7 +81,8 @@ std::int64_t focus_x(const KeySpan& x)
 std::int64_t focus_y(const KeySpan& y)
 {
     const std::int64_t most = half_up(y.face_length * FAR_SIDE);
-    return y.face_start() + (y.key_end == y.board_length ? std::min(most, y.flush_with_end()) : most);
+    const bool is_flush = y.zoom > 1.0 && y.key_end == y.board_length;
+    return y.face_start() + (is_flush ? std::min(most, y.flush_with_end()) : most);
 }
 
 bool is_character_key(int index)
@@ -191,18 +196,24 @@ bool KeyboardForm::press_pointer(const PointerEvent& event)
     return false;
 }
 
+int KeyboardForm::key_at(IntPair point) const
+{
+    for (int index = 0; index < KEY_COUNT; ++index) {
+        if (keys[index]->hit_test(point))
+            return index;
+    }
+    return NO_KEY;
+}
+
 void KeyboardForm::track_pointer(const PointerEvent& event)
 {
-    int index = 0;
-    while (index < KEY_COUNT && !keys[index]->hit_test(event.point()))
-        ++index;
-
-    if (index == current_key_index) {
+    const int index = key_at(event.point());
+    if (index == current_key_index && index != NO_KEY) {
         focus_offset_ = focus_ - event.point();
         return;
     }
     forget_key();
-    if (index < KEY_COUNT)
+    if (index != NO_KEY)
         make_current(index, event.point());
 }
 

@@ -54,6 +54,9 @@ public:
     // Null for an index that no key has.
     ButtonWidget* key(int index) const;
 
+    // The key that the stylus at the point moves onto, visible or not; NO_KEY beside every key.
+    int key_at(IntPair point) const;
+
     // The size of a key's face, without the gap around it.
     IntPair key_normal_size(int index) const;
 

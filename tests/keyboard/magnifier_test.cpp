@@ -2,6 +2,7 @@
 // it should show.
 #include "keyboard/handheld.h"
 #include "keyboard/reference_lens.h"
+#include "platform/utf8.h"
 #include "skin/properties.h"
 
 #include <map>
@@ -91,6 +92,19 @@ TEST_F(Zoom, WaitsAgainAfterAPause)
     EXPECT_FALSE(zooms_at_once());
 }
 
+// (scale - 1) + 1 is not the scale for many of the scales that shrink the board, 0.1 and 0.45 among them.
+TEST_F(Zoom, SmartZoomCountsEveryFullZoomAtScalesThatShrink)
+{
+    for (const char* scale : { "0.1", "0.45", "0.062500", "0.8" }) {
+        SCOPED_TRACE(scale);
+        start(std::string("board_style flat_zoom\nzoom_scale ") + scale);
+        zoom_fully(6);
+        press(centre_of(u"g"));
+        EXPECT_NE(zoom(), 1.0) << "the seventh press waited for the zoom";
+        lift();
+    }
+}
+
 TEST_F(Zoom, AlwaysWaitsWithoutSmartZoom)
 {
     start("board_style flat_zoom\nsmart_zoom false");
@@ -146,6 +160,16 @@ std::optional<Pixel> face_under(const Handheld& handheld, IntPair point, Pixel g
     })->first;
 }
 
+std::string pressed_keys(const Handheld& handheld, std::u16string_view keys)
+{
+    std::string pressed;
+    for (const char16_t key : keys) {
+        if (handheld.is_pressed({ &key, 1 }))
+            pressed += static_cast<char>(key);
+    }
+    return pressed;
+}
+
 // Whatever the zoom makes of the board, the key that the stylus is lifted from is the one drawn under it.
 TEST(FlatZoom, TypesTheKeyDrawnUnderTheStylus)
 {
@@ -154,8 +178,8 @@ TEST(FlatZoom, TypesTheKeyDrawnUnderTheStylus)
         int travel;
     };
     // Some of the places are the first or the last pixel of a key.
-    for (const Case row : { Case { 0.5, 33 }, Case { 0.5, -23 }, Case { 0.5, 60 }, Case { 0.8, 66 },
-             Case { 0.8, -44 }, Case { 1.0625, 33 }, Case { 2.0, 33 }, Case { 2.0, -64 }, Case { 2.0, 63 },
+    for (const Case row : { Case { 0.5, 33 }, Case { 0.5, -23 }, Case { 0.5, 59 }, Case { 0.8, 66 },
+             Case { 0.8, -43 }, Case { 1.0625, 33 }, Case { 2.0, 33 }, Case { 2.0, -64 }, Case { 2.0, 63 },
              Case { 3.0, 37 }, Case { 3.0, 96 } }) {
         SCOPED_TRACE(testing::Message() << "zoom_scale " << row.scale << ", " << row.travel << " px");
         Handheld handheld;
@@ -174,14 +198,112 @@ TEST(FlatZoom, TypesTheKeyDrawnUnderTheStylus)
         handheld.slide(pen);
         ASSERT_TRUE(face_under(handheld, pen, gap)) << "the stylus is on a gap between two keys";
         EXPECT_EQ(face_under(handheld, pen, gap), pressed_face) << "the key under the stylus is not pressed";
-        std::string pressed;
-        for (const char16_t key : std::u16string_view(u"@qwertyuiop")) {
-            if (handheld.is_pressed({ &key, 1 }))
-                pressed += static_cast<char>(key);
-        }
+        const std::string pressed = pressed_keys(handheld, u"@qwertyuiop");
         handheld.lift();
         EXPECT_NE(pressed, "e");
         EXPECT_EQ(handheld.typed(), pressed);
+    }
+}
+
+// A pen slides onto a key through points of its own, and X sends nothing more while it rests there. After a
+// rest the key is the one drawn pressed under the pen; without one, the pen slipped as it was lifted.
+TEST(Lifting, AfterARestTypesTheKeyDrawnUnderThePen)
+{
+    const std::pair<const char*, const char*> styles[] = { { "simple", "" }, { "glass_zoom", "" },
+        { "i_zoom", "" }, { "flat_zoom", "zoom_scale 2" }, { "flat_zoom", "zoom_scale 0.5" } };
+    for (const auto& [style, scale] : styles) {
+        for (const DWORD rest : { 0, 300, 2000 }) {
+            SCOPED_TRACE(testing::Message() << style << " " << scale << ", resting " << rest << " ms");
+            Handheld handheld;
+            handheld.start(std::string("smart_zoom false\nboard_style ") + style + "\n" + scale);
+            const IntPair from = handheld.centre_of(u"e");
+            const IntPair to = handheld.centre_of(u"r");
+            handheld.press(from);
+            const Widget& e = *handheld.form().key(handheld.index_of(u"e"));
+            const Pixel gap = pixel_at(handheld, { e.position().x - 1, from.y });
+            const std::optional<Pixel> pressed_face = face_under(handheld, from, gap);
+            constexpr int MOVES = 5;
+            for (int move = 1; move <= MOVES; ++move) {
+                handheld.screen.advance(20);
+                handheld.move(from + divide_point(scale_point(to - from, move), MOVES));
+            }
+            handheld.screen.advance(rest);
+
+            EXPECT_EQ(pressed_keys(handheld, u"@qwertyuiop"), "r");
+            // The flat zoom has moved the board under the pen.
+            // The floating lens covers the board around the pen, and the flat zoom moves it.
+            if (std::string_view(style) == "simple" || std::string_view(style) == "glass_zoom") {
+                EXPECT_EQ(face_under(handheld, to, gap), pressed_face)
+                    << "the key under the pen is not pressed";
+            }
+            handheld.lift();
+            EXPECT_EQ(handheld.typed(), rest == 0 ? "e" : "r");
+        }
+    }
+}
+
+// The colours of a key's face that no other key and no gap of the board has.
+std::set<Pixel> colours_of_key(const Handheld& handheld, int index)
+{
+    const Widget& key = *handheld.form().key(index);
+    const std::vector<Pixel> pixels = handheld.screen.pixels();
+    const IntPair origin = handheld.board_position();
+    const int pitch = GetSystemMetrics(SM_CXSCREEN);
+    std::set<Pixel> own;
+    std::set<Pixel> others;
+    const IntPair board = handheld.form().size();
+    for (int y = 0; y < board.y; ++y) {
+        for (int x = 0; x < board.x; ++x) {
+            const Pixel pixel = pixels.at((origin.y + y) * pitch + origin.x + x);
+            (key.hit_test({ x, y }) ? own : others).insert(pixel);
+        }
+    }
+    std::erase_if(own, [&](Pixel colour) { return others.contains(colour); });
+    return own;
+}
+
+// However far the board shrinks, a pen held still from the pen-down stays over the key that it pressed.
+TEST(FlatZoom, AStillPenKeepsItsKeyUnderItAtEveryScale)
+{
+    struct Case {
+        const char16_t* key;
+        int beside;
+    };
+    for (const char* scale : { "0.5", "0.8", "0.45", "0.33", "0.1", "0.062500" }) {
+        for (const Case row : { Case { u"@", 0 }, Case { u"@", 8 }, Case { u"p", -8 }, Case { u"q", 0 },
+                 Case { u"g", 0 }, Case { u"p", 0 }, Case { u"space", 0 } }) {
+            SCOPED_TRACE(testing::Message() << "zoom_scale " << scale << ", " << platform::to_utf8(row.key)
+                                            << " " << row.beside << " px");
+            Handheld handheld;
+            handheld.start(std::string("board_style flat_zoom\nsmart_zoom false\nzoom_scale ") + scale);
+            const IntPair pen = handheld.centre_of(row.key) + IntPair { row.beside, 0 };
+            handheld.press(pen);
+            const std::set<Pixel> own_colours = colours_of_key(handheld, handheld.index_of(row.key));
+            handheld.screen.advance(FULL_ZOOM);
+            ASSERT_LT(zoom(), 1.0);
+            EXPECT_TRUE(handheld.is_pressed(row.key));
+            EXPECT_TRUE(own_colours.contains(pixel_at(handheld, pen)))
+                << "another key is drawn under the pen: " << pixel_at(handheld, pen);
+            handheld.lift();
+            const std::string key = platform::to_utf8(row.key);
+            EXPECT_EQ(handheld.typed(), key == "space" ? "<space>" : key);
+        }
+    }
+}
+
+// Beside a shrunk board only its background is drawn, and there is no key.
+TEST(FlatZoom, NoKeyLiesBesideAShrunkBoard)
+{
+    Handheld handheld;
+    handheld.start("board_style flat_zoom\nsmart_zoom false\nzoom_scale 0.33");
+    const IntPair pen = { 119, 43 };
+    for (const auto& [place, expected] :
+        { std::pair { IntPair { 118, 62 }, "<space>" }, std::pair { IntPair { 118, 63 }, "" } }) {
+        handheld.press(pen);
+        handheld.screen.advance(FULL_ZOOM);
+        handheld.slide(place);
+        handheld.lift();
+        EXPECT_EQ(handheld.typed(), expected) << testing::PrintToString(place);
     }
 }
 
@@ -244,9 +366,10 @@ public:
         const Pixel bare = background();
         const auto unzoom = [=, this](IntPair point, Axis axis) {
             const double growth = zoom() - 1.0;
-            const int shift =
-                round_to_int(focus[axis] * growth + (focus[axis] - stylus[axis]) * (growth / (scale - 1.0)));
+            const double exact =
+                focus[axis] * growth + (focus[axis] - stylus[axis]) * (growth / (scale - 1.0));
             const int length = round_to_int(board()[axis] * zoom());
+            const int shift = zoom() < 1.0 ? shrunk_shift(stylus, axis, exact, length) : round_to_int(exact);
             const int enlarged = point[axis] + shift;
             return enlarged < 0 || enlarged >= length ? -1
                                                       : enlarged * (board()[axis] * 1024 / length) / 1024;
@@ -259,6 +382,29 @@ public:
                 return average(enlarged, plain(point));
             return is_within(point, board()) ? enlarged : plain(point);
         };
+    }
+
+    // A shrunk board is drawn from some of its pixels only: it moves by up to a few pixels, so that it is the
+    // face of the key under the stylus that is drawn there, at the point of the face nearest to the exact
+    // one.
+    int shrunk_shift(IntPair stylus, Axis axis, double exact, int length) const
+    {
+        const Widget& face = *form().key(form().key_at(stylus))->find(u"#normal");
+        const int step = board()[axis] * 1024 / length;
+        const double meant = (stylus[axis] + exact) * board()[axis] / length;
+        std::optional<int> best;
+        double best_miss = 0.0;
+        for (int shift = round_to_int(exact) - 3; shift <= round_to_int(exact) + 3; ++shift) {
+            const int drawn = (stylus[axis] + shift) * step / 1024;
+            const double miss = std::fabs(drawn + 0.5 - meant);
+            const bool on_face =
+                drawn >= face.position()[axis] && drawn < face.position()[axis] + face.size()[axis];
+            if (on_face && (!best || miss < best_miss)) {
+                best = shift;
+                best_miss = miss;
+            }
+        }
+        return best.value_or(round_to_int(exact));
     }
 
     Picture glass_zoom(IntPair stylus, IntPair size, double radius = 50.0) const

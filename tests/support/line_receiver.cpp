@@ -12,6 +12,12 @@ namespace {
 
 constexpr std::string_view PROBE_TITLE = "Line probe";
 
+// The probe programs lie beside this file.
+std::string probe_file(std::string_view name)
+{
+    return std::string(LINE_PROBE_FOLDER) + "/" + std::string(name);
+}
+
 std::vector<std::string> split(std::string_view text, char separator)
 {
     std::vector<std::string> parts;
@@ -110,7 +116,7 @@ private:
 class ToolkitField final : public LineReceiver {
 public:
     ToolkitField(XUser& user, const std::string& toolkit, SIZE size)
-        : process({ "/usr/bin/python3", LINE_PROBE_FOLDER "/line_probe.py", toolkit, std::to_string(size.cx),
+        : process({ "/usr/bin/python3", probe_file("line_probe.py"), toolkit, std::to_string(size.cx),
                       std::to_string(size.cy) },
             { { "LC_ALL", "C.UTF-8" }, { "PYTHONIOENCODING", "utf-8" }, { "NO_AT_BRIDGE", "1" },
                 { "QT_IM_MODULE", "" }, { "GTK_IM_MODULE", "" } })
@@ -163,7 +169,7 @@ std::vector<std::string> chromium_command(const TestDevice& device, SIZE size)
         "--no-default-browser-check", "--disable-gpu", "--disable-background-networking",
         "--disable-component-update", "--disable-sync", "--disable-quic", "--password-store=basic",
         "--window-position=0,0", "--window-size=" + size_text(size, ','),
-        "--app=file://" LINE_PROBE_FOLDER "/line_probe.html" };
+        "--app=file://" + probe_file("line_probe.html") };
     // Chromium refuses to start as root with its sandbox, which a user's browser keeps.
     if (is_root())
         command.insert(command.begin() + 1, "--no-sandbox");
@@ -183,7 +189,7 @@ std::vector<std::string> firefox_command(const TestDevice& device, SIZE size)
         "user_pref(\"browser.tabs.warnOnClose\", false);\n");
     return { "firefox-esr", "--no-remote", "--new-instance", "--profile", profile.string(), "--width",
         std::to_string(size.cx), "--height", std::to_string(size.cy),
-        "file://" LINE_PROBE_FOLDER "/line_probe.html" };
+        "file://" + probe_file("line_probe.html") };
 }
 
 }

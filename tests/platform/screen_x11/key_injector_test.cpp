@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdio>
 #include <deque>
 #include <functional>
@@ -280,7 +281,7 @@ TEST_F(KeyInjectorTest, AKeycodeTakenByAnotherProgramAsItIsLentIsNotPressed)
         const std::unique_ptr<KeySym, decltype(&XFree)> symbols(
             XGetKeyboardMapping(other, static_cast<KeyCode>(first), last - first + 1, &per_key), XFree);
         for (int code = first; code <= last && !taken; ++code) {
-            const KeySym* key = symbols.get() + (code - first) * per_key;
+            const KeySym* key = symbols.get() + static_cast<std::ptrdiff_t>(code - first) * per_key;
             if (std::find(key, key + per_key, LENT) != key + per_key) {
                 KeySym own = XK_Cyrillic_ya;
                 XChangeKeyboardMapping(other, static_cast<KeyCode>(code), 1, &own, 1);

@@ -173,6 +173,7 @@ void KeyInjector::resume()
         if (resumption)
             break;
         waiting.pop_front();
+        front_waited_for_switch = false;
     }
     if (is_lost()) {
         drop_waiting();
@@ -207,6 +208,7 @@ void KeyInjector::take_news()
 void KeyInjector::drop_waiting()
 {
     resumption.reset();
+    front_waited_for_switch = false;
     if (waiting.empty())
         return;
     std::fprintf(stderr, "Dropped %zu waiting keys.\n", waiting.size());
@@ -318,11 +320,15 @@ std::optional<KeyInjector::Clock::time_point> KeyInjector::type(KeySym symbol)
     return std::nullopt;
 }
 
-// When clients will have taken in the latest turn from another keyboard; nothing once they have.
+// When clients will have taken in the latest turn from another keyboard; nothing once they have. A key waits
+// for that once: another keyboard in steady use turns the server away again within the wait, and so would
+// hold it back for as long as it goes on, while the key's own press turns the server back by itself.
 std::optional<KeyInjector::Clock::time_point> KeyInjector::switch_taken_in_at()
 {
-    if (switched_at && Clock::now() < *switched_at + SWITCHING_TIME)
+    if (switched_at && !front_waited_for_switch && Clock::now() < *switched_at + SWITCHING_TIME) {
+        front_waited_for_switch = true;
         return *switched_at + SWITCHING_TIME;
+    }
     switched_at.reset();
     return std::nullopt;
 }

@@ -96,6 +96,7 @@ private:
     // another keyboard to XTest's.
     unsigned long map_read_at = 0;
     std::optional<Clock::time_point> switched_at;
+    bool front_waited_for_switch = false; // Whether the first key that waits has waited for a turn already.
     std::set<KeyCode> own_changes; // Lent keycodes whose news has not come back yet.
     std::deque<Action> waiting;
     std::optional<Clock::time_point> resumption;

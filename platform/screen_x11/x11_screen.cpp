@@ -35,7 +35,7 @@ X11Screen::X11Screen()
     , frames(connection)
     , peers_(
           connection, [this] { report_events(); },
-          [this](std::chrono::milliseconds limit) { wait(static_cast<DWORD>(limit.count())); })
+          [this](std::chrono::milliseconds limit) { wait(wait_limit(limit)); })
     , keys(connection.display())
     , arrow(XCreateFontCursor(connection.display(), XC_left_ptr))
     , dpi_(configured_dpi())

@@ -5,7 +5,19 @@
 #include "screen_x11/key_translator.h"
 #include "screen_x11/x11_frame.h"
 
+#include <algorithm>
+#include <chrono>
+#include <limits>
+
 namespace platform {
+
+// The limit of a wait that ends when the time left is up. A caller held up at its deadline has less than
+// nothing left, and must get no time rather than a wait of weeks.
+inline DWORD wait_limit(std::chrono::milliseconds time_left)
+{
+    return static_cast<DWORD>(
+        std::clamp<std::chrono::milliseconds::rep>(time_left.count(), 0, std::numeric_limits<DWORD>::max()));
+}
 
 class X11Screen final : public Screen {
 public:

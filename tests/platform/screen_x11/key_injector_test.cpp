@@ -12,7 +12,9 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdio>
 #include <deque>
 #include <functional>
@@ -279,7 +281,7 @@ TEST_F(KeyInjectorTest, AKeycodeTakenByAnotherProgramAsItIsLentIsNotPressed)
         const std::unique_ptr<KeySym, decltype(&XFree)> symbols(
             XGetKeyboardMapping(other, static_cast<KeyCode>(first), last - first + 1, &per_key), XFree);
         for (int code = first; code <= last && !taken; ++code) {
-            const KeySym* key = symbols.get() + (code - first) * per_key;
+            const KeySym* key = symbols.get() + static_cast<std::ptrdiff_t>(code - first) * per_key;
             if (std::find(key, key + per_key, LENT) != key + per_key) {
                 KeySym own = XK_Cyrillic_ya;
                 XChangeKeyboardMapping(other, static_cast<KeyCode>(code), 1, &own, 1);
@@ -447,6 +449,37 @@ TEST_F(BesideAnotherKeyboard, GivesClientsTimeToTakeInATurnFromIt)
                 << "a key came " << *next_press - turn << " ms after a turn";
         }
     }
+}
+
+// Another keyboard in steady use turns the server from XTest's map again and again, more often than clients
+// take in a whole map, as a key held down on it does. Each key gives them that time once and then goes out
+// all the same, since its own press turns the server back.
+TEST_F(BesideAnotherKeyboard, KeysDoNotWaitForAnotherKeyboardToRest)
+{
+    constexpr auto TAPPING_TIME = 2s;
+    constexpr auto BETWEEN_TAPS = 30ms;
+    const std::unique_ptr<Display, decltype(&XCloseDisplay)> hand(
+        XOpenDisplay(host.display().c_str()), XCloseDisplay);
+    ASSERT_NE(hand, nullptr);
+    const KeyCode no_symbol = unused_keycode(hand.get());
+    std::atomic<bool> tapping = true;
+    const std::jthread tapper([&] {
+        const auto end = std::chrono::steady_clock::now() + TAPPING_TIME;
+        while (std::chrono::steady_clock::now() < end) {
+            for (const Bool down : { True, False })
+                XTestFakeKeyEvent(hand.get(), no_symbol, down, CurrentTime);
+            XFlush(hand.get());
+            std::this_thread::sleep_for(BETWEEN_TAPS);
+        }
+        tapping = false;
+    });
+    ASSERT_TRUE(wait_until([&] { return other.is_shown(); }));
+
+    // Letters that both keyboards' maps have on the same keys.
+    const std::u16string text = u"abcdefghijkl";
+    typist.type(text + u'\n', 0ms);
+    EXPECT_EQ(receiver->next_line(), to_utf8(text));
+    EXPECT_TRUE(tapping) << "the line waited until the other keyboard rested";
 }
 
 struct Pace {

@@ -2,12 +2,24 @@
 #include "platform/screen_x11/peer_messages.h"
 #include "platform/screen_x11/x_desktop.h"
 #include "platform/utf8.h"
+#include "screen_x11/x11_screen.h"
 #include "support/test_device.h"
 
 namespace tarvesk::test {
 namespace {
 
 using testing::ElementsAre;
+
+// A sender held up at the deadline of an answer comes to its wait with less than nothing left, and must find
+// the wait over rather than last until the next event.
+TEST(PeersWait, PastItsDeadlineTakesNoTime)
+{
+    using std::chrono::steady_clock;
+    const steady_clock::time_point deadline = steady_clock::now() - std::chrono::microseconds(1500);
+    const auto time_left = std::chrono::ceil<std::chrono::milliseconds>(deadline - steady_clock::now());
+    EXPECT_EQ(platform::wait_limit(time_left), 0U);
+    EXPECT_EQ(platform::wait_limit(std::chrono::seconds(2)), 2000U);
+}
 
 struct Peers : testing::Test {
     XDesktop desktop;

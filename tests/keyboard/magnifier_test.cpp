@@ -269,24 +269,29 @@ TEST(FlatZoom, AStillPenKeepsItsKeyUnderItAtEveryScale)
         const char16_t* key;
         int beside;
     };
-    for (const char* scale : { "0.5", "0.8", "0.45", "0.33", "0.1", "0.062500" }) {
-        for (const Case row : { Case { u"@", 0 }, Case { u"@", 8 }, Case { u"p", -8 }, Case { u"q", 0 },
-                 Case { u"g", 0 }, Case { u"p", 0 }, Case { u"space", 0 } }) {
-            SCOPED_TRACE(testing::Message() << "zoom_scale " << scale << ", " << platform::to_utf8(row.key)
-                                            << " " << row.beside << " px");
-            Handheld handheld;
-            handheld.start(std::string("board_style flat_zoom\nsmart_zoom false\nzoom_scale ") + scale);
-            const IntPair pen = handheld.centre_of(row.key) + IntPair { row.beside, 0 };
-            handheld.press(pen);
-            const std::set<Pixel> own_colours = colours_of_key(handheld, handheld.index_of(row.key));
-            handheld.screen.advance(FULL_ZOOM);
-            ASSERT_LT(zoom(), 1.0);
-            EXPECT_TRUE(handheld.is_pressed(row.key));
-            EXPECT_TRUE(own_colours.contains(pixel_at(handheld, pen)))
-                << "another key is drawn under the pen: " << pixel_at(handheld, pen);
-            handheld.lift();
-            const std::string key = platform::to_utf8(row.key);
-            EXPECT_EQ(handheld.typed(), key == "space" ? "<space>" : key);
+    // The last two are the first and the last pixel of the face of g, in portrait.
+    const Case rows[] = { { u"@", 0 }, { u"@", 8 }, { u"p", -8 }, { u"q", 0 }, { u"g", 0 }, { u"p", 0 },
+        { u"space", 0 }, { u"g", -9 }, { u"g", 9 } };
+    for (const Display display : { PORTRAIT, LANDSCAPE }) {
+        for (const char* scale : { "0.5", "0.8", "0.45", "0.33", "0.1", "0.062500" }) {
+            for (const Case row : rows) {
+                SCOPED_TRACE(testing::Message()
+                    << display.size.x << " x " << display.size.y << ", zoom_scale " << scale << ", "
+                    << platform::to_utf8(row.key) << " " << row.beside << " px");
+                Handheld handheld(display);
+                handheld.start(std::string("board_style flat_zoom\nsmart_zoom false\nzoom_scale ") + scale);
+                const IntPair pen = handheld.centre_of(row.key) + IntPair { row.beside, 0 };
+                handheld.press(pen);
+                const std::set<Pixel> own_colours = colours_of_key(handheld, handheld.index_of(row.key));
+                handheld.screen.advance(FULL_ZOOM);
+                ASSERT_LT(zoom(), 1.0);
+                EXPECT_TRUE(handheld.is_pressed(row.key));
+                EXPECT_TRUE(own_colours.contains(pixel_at(handheld, pen)))
+                    << "another key is drawn under the pen: " << pixel_at(handheld, pen);
+                handheld.lift();
+                const std::string key = platform::to_utf8(row.key);
+                EXPECT_EQ(handheld.typed(), key == "space" ? "<space>" : key);
+            }
         }
     }
 }

@@ -9,4 +9,8 @@ namespace tarvesk::test {
 // purpose. False when the host does not let a process take this on itself.
 bool refuse_change_notifications();
 
+// As above, but the host reaches its limit only after the first watch of each notification: it refuses the
+// watches that are added to one it already keeps.
+bool refuse_added_watches();
+
 }

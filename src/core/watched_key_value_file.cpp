@@ -45,13 +45,13 @@ std::uint64_t current_file_time()
     return combine(now);
 }
 
-// Once a process, since every key map would say it again.
+// Once a process, since every key map would say it again; not before the log can take it.
 void report_missing_watches()
 {
     static std::atomic<bool> is_reported = false;
-    if (!is_reported.exchange(true))
-        get_log()
-            << "Key maps are looked at for every character: the system allows no more change notifications\n";
+    OutputStream& log = get_log();
+    if (is_log_enabled() && !is_reported.exchange(true))
+        log << "Key maps are looked at for every character: the system allows no more change notifications\n";
 }
 
 }

@@ -219,12 +219,13 @@ TEST_F(Files, AWatchedFileSeesEveryChangeToIt)
     EXPECT_THAT(unseen_changes(device), IsEmpty());
 }
 
-// The file is then read for every question, and the log says why once.
+// The file is then read for every question, and the log says why once, also when it was off at first.
 TEST_F(Files, AWatchedFileSeesEveryChangeToItWhereNoChangeNotificationCanBeSet)
 {
     const auto without_change_notifications = [&] {
         if (!test::refuse_change_notifications())
             std::_Exit(EXIT_FAILURE);
+        WatchedKeyValueFile().read(u"/Temp/map");
         device.switch_log(true);
         const std::vector<std::string> unseen = unseen_changes(device);
         for (const std::string& name : unseen)

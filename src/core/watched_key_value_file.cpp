@@ -14,22 +14,14 @@ namespace {
 constexpr DWORD CHANGES =
     FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_SIZE | FILE_NOTIFY_CHANGE_LAST_WRITE;
 
+constexpr std::int64_t STEPS_A_SECOND = 10'000'000;
+
 // The coarsest clock that a file system keeps times by: FAT's two seconds. A file written within that time
 // before it was read may change again through a link that the watch does not see, and keep both its time
 // and its size.
-constexpr std::uint64_t TIME_GRANULARITY = 2 * 10'000'000;
+constexpr std::int64_t TIME_GRANULARITY = 2 * STEPS_A_SECOND;
 
 constexpr int HIGH_PART_SHIFT = 32;
-
-std::uint64_t combine(DWORD high, DWORD low)
-{
-    return static_cast<std::uint64_t>(high) << HIGH_PART_SHIFT | low;
-}
-
-std::uint64_t combine(const FILETIME& time)
-{
-    return combine(time.dwHighDateTime, time.dwLowDateTime);
-}
 
 std::u16string folder_of(std::u16string_view path)
 {
@@ -38,11 +30,12 @@ std::u16string folder_of(std::u16string_view path)
     return end == std::u16string::npos ? std::u16string(u"\\") : full.substr(0, end + 1);
 }
 
-std::uint64_t current_file_time()
+std::int64_t current_file_time()
 {
     FILETIME now;
     GetSystemTimeAsFileTime(&now);
-    return combine(now);
+    return static_cast<std::int64_t>(
+        static_cast<std::uint64_t>(now.dwHighDateTime) << HIGH_PART_SHIFT | now.dwLowDateTime);
 }
 
 // Once a process, since every key map would say it again; not before the log can take it.
@@ -74,18 +67,26 @@ const KeyValueFile& WatchedKeyValueFile::read(std::u16string_view path)
 
 std::optional<WatchedKeyValueFile::Stamp> WatchedKeyValueFile::stamp_of(std::u16string_view path)
 {
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!GetFileAttributesEx(expand_path(path).c_str(), GetFileExInfoStandard, &data))
+    FILE_STAT_BASIC_INFORMATION data;
+    if (!GetFileInformationByName(expand_path(path).c_str(), FileStatBasicByNameInfo, &data, sizeof(data)))
         return std::nullopt;
-    return Stamp { combine(data.ftCreationTime), combine(data.ftLastWriteTime),
-        combine(data.nFileSizeHigh, data.nFileSizeLow) };
+    return Stamp { data.VolumeSerialNumber, data.FileId, data.CreationTime, data.LastWriteTime,
+        data.ChangeTime, data.EndOfFile };
+}
+
+// A change time in whole seconds comes from a file system that keeps no finer times; a finer one moves with
+// every change after it was looked at.
+bool WatchedKeyValueFile::may_hide_a_change(const Stamp& stamp, std::int64_t read_at)
+{
+    return stamp.written + TIME_GRANULARITY >= read_at
+        || (stamp.changed % STEPS_A_SECOND == 0 && stamp.changed + TIME_GRANULARITY >= read_at);
 }
 
 bool WatchedKeyValueFile::is_current(std::u16string_view path, const std::optional<Stamp>& stamp) const
 {
     if (!watch || path != path_ || stamp != stamp_)
         return false;
-    if (stamp && stamp->written + TIME_GRANULARITY >= read_at)
+    if (stamp && may_hide_a_change(*stamp, read_at))
         return false;
     return WaitForSingleObject(watch.get(), 0) == WAIT_TIMEOUT;
 }

@@ -21,9 +21,12 @@ private:
     // What gives away a change that the folder's watch cannot see, such as a write through a link from
     // another folder.
     struct Stamp {
-        std::uint64_t created = 0; // Tells the file from another that took its name.
-        std::uint64_t written = 0; // By the clock of the files' times.
-        std::uint64_t size = 0;
+        std::int64_t volume = 0; // With the file's number, tells the file from another that took its name,
+        std::int64_t number = 0; // also on a host that keeps no times of creation.
+        std::int64_t created = 0;
+        std::int64_t written = 0; // By the clock of the files' times.
+        std::int64_t changed = 0; // Moves also when a write is given an older time.
+        std::int64_t size = 0;
 
         bool operator==(const Stamp&) const = default;
     };
@@ -31,13 +34,16 @@ private:
     // Empty when there is no such file.
     static std::optional<Stamp> stamp_of(std::u16string_view path);
 
+    // Whether a file with this stamp, read at that time, could have changed since and kept the stamp.
+    static bool may_hide_a_change(const Stamp& stamp, std::int64_t read_at);
+
     bool is_current(std::u16string_view path, const std::optional<Stamp>& stamp) const;
     void watch_folder(std::u16string_view path);
 
     std::u16string path_;
     UniqueHandle<HANDLE, FindCloseChangeNotification> watch; // Null while the folder cannot be watched.
     std::optional<Stamp> stamp_; // Empty while the file is missing.
-    std::uint64_t read_at = 0; // By the clock of the files' times.
+    std::int64_t read_at = 0; // By the clock of the files' times.
     KeyValueFile file;
 };
 

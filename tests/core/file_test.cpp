@@ -198,6 +198,13 @@ std::vector<std::string> unseen_changes(test::TestDevice& device)
                 fs::rename(elsewhere / "draft", elsewhere / "target");
             },
             u"x" },
+        { "overwritten at the target of its link with the size and time that it had",
+            [&] {
+                const fs::file_time_type written = fs::last_write_time(map);
+                device.write_bytes("Windows/target", "a y");
+                fs::last_write_time(elsewhere / "target", written);
+            },
+            u"y" },
         { "led elsewhere by its link", [&] { link_to("other", "a 10"); }, u"10" },
         { "deleted", [&] { fs::remove(map); }, u"none" },
     };

@@ -38,6 +38,22 @@ std::int64_t current_file_time()
         static_cast<std::uint64_t>(now.dwHighDateTime) << HIGH_PART_SHIFT | now.dwLowDateTime);
 }
 
+// The name as the folder spells it: the one spelled so when there is one, else the first of those that
+// differ only in letter case. Empty when the folder holds no such name.
+std::u16string name_in_folder(const std::u16string& folder, std::u16string_view name)
+{
+    WIN32_FIND_DATA found;
+    const HANDLE search = FindFirstFile((folder + std::u16string(name)).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return {};
+    const std::u16string first = found.cFileName;
+    bool is_spelled = first == name;
+    while (!is_spelled && FindNextFile(search, &found))
+        is_spelled = name == found.cFileName;
+    FindClose(search);
+    return is_spelled ? std::u16string(name) : first;
+}
+
 // Once a process, since every key map would say it again; not before the log can take it.
 void report_missing_watches()
 {
@@ -51,24 +67,28 @@ void report_missing_watches()
 
 const KeyValueFile& WatchedKeyValueFile::read(std::u16string_view path)
 {
-    const std::optional<Stamp> stamp = stamp_of(path);
-    if (is_current(path, stamp))
+    const bool is_quiet = is_folder_quiet(path);
+    if (is_quiet && !(is_in_folder && stamp_ && may_hide_a_change(*stamp_, read_at)))
         return file;
-    // The file is looked at, the watch taken back or set and the time taken before the reading, so that a
-    // change during it cannot pass unseen.
-    if (!watch || path != path_ || !FindNextChangeNotification(watch.get()))
-        watch_folder(path);
+    // The watch is taken back or set before the file is found, looked at and read, and the time is taken
+    // before the reading, so that a change meanwhile cannot pass unseen. A quiet watch is left as it is: a
+    // change after the glance at it is news for the next question.
+    if (!is_quiet) {
+        if (!watch || path != path_ || !FindNextChangeNotification(watch.get()))
+            watch_folder(path);
+        path_ = path;
+        find_file(path);
+    }
+    stamp_ = stamp_of(looked_at);
     read_at = current_file_time();
-    file = KeyValueFile(path);
-    path_ = path;
-    stamp_ = stamp;
+    file = is_in_folder ? KeyValueFile(looked_at) : KeyValueFile();
     return file;
 }
 
 std::optional<WatchedKeyValueFile::Stamp> WatchedKeyValueFile::stamp_of(std::u16string_view path)
 {
     FILE_STAT_BASIC_INFORMATION data;
-    if (!GetFileInformationByName(expand_path(path).c_str(), FileStatBasicByNameInfo, &data, sizeof(data)))
+    if (!GetFileInformationByName(std::u16string(path).c_str(), FileStatBasicByNameInfo, &data, sizeof(data)))
         return std::nullopt;
     return Stamp { data.VolumeSerialNumber, data.FileId, data.CreationTime, data.LastWriteTime,
         data.ChangeTime, data.EndOfFile };
@@ -82,13 +102,11 @@ bool WatchedKeyValueFile::may_hide_a_change(const Stamp& stamp, std::int64_t rea
         || (stamp.changed % STEPS_A_SECOND == 0 && stamp.changed + TIME_GRANULARITY >= read_at);
 }
 
-bool WatchedKeyValueFile::is_current(std::u16string_view path, const std::optional<Stamp>& stamp) const
+bool WatchedKeyValueFile::is_folder_quiet(std::u16string_view path) const
 {
-    if (!watch || path != path_ || stamp != stamp_)
-        return false;
-    if (stamp && may_hide_a_change(*stamp, read_at))
-        return false;
-    return WaitForSingleObject(watch.get(), 0) == WAIT_TIMEOUT;
+    // Looked at before the watch is asked, so that a change in between is caught by the watch.
+    return watch && path == path_ && stamp_of(looked_at) == stamp_
+        && WaitForSingleObject(watch.get(), 0) == WAIT_TIMEOUT;
 }
 
 void WatchedKeyValueFile::watch_folder(std::u16string_view path)
@@ -97,6 +115,24 @@ void WatchedKeyValueFile::watch_folder(std::u16string_view path)
     watch.reset(change == INVALID_HANDLE_VALUE ? nullptr : change);
     if (!watch && GetLastError() == ERROR_NO_SYSTEM_RESOURCES)
         report_missing_watches();
+}
+
+// A search costs more the more files the folder holds, so it is made only when the watch says that the
+// folder changed. Without a watch, or for a name that a search would take for a pattern, the file is
+// looked at as it is asked for.
+void WatchedKeyValueFile::find_file(std::u16string_view path)
+{
+    const std::u16string full = expand_path(path);
+    const std::size_t name_start = full.find_last_of(u"\\/") + 1;
+    const std::u16string folder = full.substr(0, name_start);
+    const std::u16string_view name = std::u16string_view(full).substr(name_start);
+    is_in_folder = true;
+    looked_at = full;
+    if (!watch || name.find_first_of(u"*?") != std::u16string_view::npos)
+        return;
+    const std::u16string spelled = name_in_folder(folder, name);
+    is_in_folder = !spelled.empty();
+    looked_at = folder + spelled;
 }
 
 }

@@ -8,6 +8,7 @@
 #include <sys/inotify.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
+#include <vector>
 
 namespace tarvesk::test {
 
@@ -22,22 +23,30 @@ bool install(std::span<sock_filter> filter)
         && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
 }
 
+// Gives the answer to each of the system calls, and lets all others through.
+bool answer_calls(const std::vector<unsigned>& calls, unsigned answer)
+{
+    std::vector<sock_filter> filter = { BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)) };
+    for (const unsigned call : calls) {
+        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, call, 0, 1));
+        filter.push_back(BPF_STMT(BPF_RET | BPF_K, answer));
+    }
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, ALLOWED));
+    return install(filter);
+}
+
 }
 
 bool refuse_change_notifications()
 {
-    constexpr unsigned AT_THE_LIMIT = SECCOMP_RET_ERRNO | EMFILE;
-    sock_filter filter[] = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_inotify_init1, 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, AT_THE_LIMIT),
+    return answer_calls(
+        {
+            __NR_inotify_init1,
 #ifdef __NR_inotify_init
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_inotify_init, 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, AT_THE_LIMIT),
+            __NR_inotify_init,
 #endif
-        BPF_STMT(BPF_RET | BPF_K, ALLOWED),
-    };
-    return install(filter);
+        },
+        SECCOMP_RET_ERRNO | EMFILE);
 }
 
 bool refuse_added_watches()
@@ -54,6 +63,18 @@ bool refuse_added_watches()
         BPF_STMT(BPF_RET | BPF_K, ALLOWED),
     };
     return install(filter);
+}
+
+bool end_at_the_next_folder_reading()
+{
+    return answer_calls(
+        {
+            __NR_getdents64,
+#ifdef __NR_getdents
+            __NR_getdents,
+#endif
+        },
+        SECCOMP_RET_KILL_PROCESS);
 }
 
 }

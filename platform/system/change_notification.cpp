@@ -77,6 +77,15 @@ std::optional<ChangeNotification::Kind> kind_of(const std::filesystem::path& fol
     return ChangeNotification::Kind { folder, status.st_dev, status.st_ino, events };
 }
 
+// Empty, with errno telling why the watch failed.
+std::shared_ptr<ChangeNotification> closed_with_error(int descriptor)
+{
+    const int error = errno;
+    close(descriptor);
+    errno = error;
+    return nullptr;
+}
+
 unsigned events_of(DWORD filter)
 {
     unsigned events = ALWAYS_WATCHED;
@@ -105,19 +114,18 @@ std::shared_ptr<ChangeNotification> ChangeNotification::watch(
     const int descriptor = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (descriptor < 0)
         return nullptr;
-    if (inotify_add_watch(descriptor, folder.c_str(), kind->events) < 0) {
-        const int error = errno;
-        close(descriptor);
-        errno = error;
-        return nullptr;
-    }
-    auto notification = std::shared_ptr<ChangeNotification>(new ChangeNotification(*kind, descriptor));
+    if (inotify_add_watch(descriptor, folder.c_str(), kind->events) < 0)
+        return closed_with_error(descriptor);
     // A folder above that moves or goes takes the name along, and says so on the same descriptor, so that a
-    // glance at the watch needs no look at the folder. Looked at again after, so that nothing slips between.
+    // glance at the watch needs no look at the folder. Without that word the watch could not be trusted, so
+    // one that the host refuses, at its limit say, fails the whole. Looked at again after, so that nothing
+    // slips between.
     for (std::filesystem::path above = folder; above.has_relative_path();) {
         above = above.parent_path();
-        inotify_add_watch(descriptor, above.c_str(), ALWAYS_WATCHED | IN_ONLYDIR | IN_MASK_ADD);
+        if (inotify_add_watch(descriptor, above.c_str(), ALWAYS_WATCHED | IN_ONLYDIR | IN_MASK_ADD) < 0)
+            return closed_with_error(descriptor);
     }
+    auto notification = std::shared_ptr<ChangeNotification>(new ChangeNotification(*kind, descriptor));
     notification->still_watches_its_folder();
     return notification;
 }

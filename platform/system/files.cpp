@@ -11,6 +11,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -24,13 +25,23 @@ struct OpenFile : KernelObject, HostFile {
 };
 
 // In 100 ns steps since 1601.
-FILETIME file_time_of(std::int64_t seconds, std::int64_t nanoseconds)
+std::uint64_t steps_since_1601(std::int64_t seconds, std::int64_t nanoseconds)
 {
     constexpr std::uint64_t UNIX_EPOCH = 11'644'473'600; // Seconds from 1601 to 1970.
     constexpr std::uint64_t STEPS_A_SECOND = 10'000'000;
     constexpr std::uint64_t NANOSECONDS_A_STEP = 100;
-    const std::uint64_t steps = (UNIX_EPOCH + static_cast<std::uint64_t>(seconds)) * STEPS_A_SECOND
+    return (UNIX_EPOCH + static_cast<std::uint64_t>(seconds)) * STEPS_A_SECOND
         + static_cast<std::uint64_t>(nanoseconds) / NANOSECONDS_A_STEP;
+}
+
+std::int64_t steps_since_1601(const statx_timestamp& time)
+{
+    return static_cast<std::int64_t>(steps_since_1601(time.tv_sec, time.tv_nsec));
+}
+
+FILETIME file_time_of(std::int64_t seconds, std::int64_t nanoseconds)
+{
+    const std::uint64_t steps = steps_since_1601(seconds, nanoseconds);
     return { static_cast<DWORD>(steps), static_cast<DWORD>(steps >> HIGH_PART_SHIFT) };
 }
 
@@ -140,9 +151,11 @@ BOOL DeleteFile(LPCWSTR path)
     return host_result(unlink(to_host_path(name_view(path)).c_str()));
 }
 
-BOOL GetFileAttributesEx(LPCWSTR path, GET_FILEEX_INFO_LEVELS level, void* information)
+BOOL GetFileInformationByName(
+    LPCWSTR path, FILE_INFO_BY_NAME_CLASS level, void* information, ULONG information_size)
 {
-    if (level != GetFileExInfoStandard || !information)
+    if (level != FileStatBasicByNameInfo || !information
+        || information_size < sizeof(FILE_STAT_BASIC_INFORMATION))
         return fail(ERROR_INVALID_PARAMETER);
     struct statx status = {};
     const auto look_at = [&](const std::filesystem::path& host_path) {
@@ -153,14 +166,16 @@ BOOL GetFileAttributesEx(LPCWSTR path, GET_FILEEX_INFO_LEVELS level, void* infor
     // Asked again and again for the same file, so searched for only when it is not found as spelled.
     if (!look_at(spelled_host_path(name_view(path))) && !look_at(to_host_path(name_view(path))))
         return host_result(-1);
-    auto& data = *static_cast<WIN32_FILE_ATTRIBUTE_DATA*>(information);
+    auto& data = *static_cast<FILE_STAT_BASIC_INFORMATION*>(information);
     data = {};
-    data.dwFileAttributes = S_ISDIR(status.stx_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
+    data.FileId = static_cast<std::int64_t>(status.stx_ino);
     if (status.stx_mask & STATX_BTIME)
-        data.ftCreationTime = file_time_of(status.stx_btime.tv_sec, status.stx_btime.tv_nsec);
-    data.ftLastWriteTime = file_time_of(status.stx_mtime.tv_sec, status.stx_mtime.tv_nsec);
-    data.nFileSizeHigh = static_cast<DWORD>(status.stx_size >> HIGH_PART_SHIFT);
-    data.nFileSizeLow = static_cast<DWORD>(status.stx_size);
+        data.CreationTime = steps_since_1601(status.stx_btime);
+    data.LastWriteTime = steps_since_1601(status.stx_mtime);
+    data.ChangeTime = steps_since_1601(status.stx_ctime);
+    data.EndOfFile = static_cast<std::int64_t>(status.stx_size);
+    data.FileAttributes = S_ISDIR(status.stx_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
+    data.VolumeSerialNumber = static_cast<std::int64_t>(makedev(status.stx_dev_major, status.stx_dev_minor));
     return TRUE;
 }
 

@@ -14,22 +14,14 @@ namespace {
 constexpr DWORD CHANGES =
     FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_SIZE | FILE_NOTIFY_CHANGE_LAST_WRITE;
 
+constexpr std::int64_t STEPS_A_SECOND = 10'000'000;
+
 // The coarsest clock that a file system keeps times by: FAT's two seconds. A file written within that time
 // before it was read may change again through a link that the watch does not see, and keep both its time
 // and its size.
-constexpr std::uint64_t TIME_GRANULARITY = 2 * 10'000'000;
+constexpr std::int64_t TIME_GRANULARITY = 2 * STEPS_A_SECOND;
 
 constexpr int HIGH_PART_SHIFT = 32;
-
-std::uint64_t combine(DWORD high, DWORD low)
-{
-    return static_cast<std::uint64_t>(high) << HIGH_PART_SHIFT | low;
-}
-
-std::uint64_t combine(const FILETIME& time)
-{
-    return combine(time.dwHighDateTime, time.dwLowDateTime);
-}
 
 std::u16string folder_of(std::u16string_view path)
 {
@@ -38,56 +30,83 @@ std::u16string folder_of(std::u16string_view path)
     return end == std::u16string::npos ? std::u16string(u"\\") : full.substr(0, end + 1);
 }
 
-std::uint64_t current_file_time()
+std::int64_t current_file_time()
 {
     FILETIME now;
     GetSystemTimeAsFileTime(&now);
-    return combine(now);
+    return static_cast<std::int64_t>(
+        static_cast<std::uint64_t>(now.dwHighDateTime) << HIGH_PART_SHIFT | now.dwLowDateTime);
 }
 
-// Once a process, since every key map would say it again.
+// The name as the folder spells it: the one spelled so when there is one, else the first of those that
+// differ only in letter case. Empty when the folder holds no such name.
+std::u16string name_in_folder(const std::u16string& folder, std::u16string_view name)
+{
+    WIN32_FIND_DATA found;
+    const HANDLE search = FindFirstFile((folder + std::u16string(name)).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return {};
+    const std::u16string first = found.cFileName;
+    bool is_spelled = first == name;
+    while (!is_spelled && FindNextFile(search, &found))
+        is_spelled = name == found.cFileName;
+    FindClose(search);
+    return is_spelled ? std::u16string(name) : first;
+}
+
+// Once a process, since every key map would say it again; not before the log can take it.
 void report_missing_watches()
 {
     static std::atomic<bool> is_reported = false;
-    if (!is_reported.exchange(true))
-        get_log()
-            << "Key maps are looked at for every character: the system allows no more change notifications\n";
+    OutputStream& log = get_log();
+    if (is_log_enabled() && !is_reported.exchange(true))
+        log << "Key maps are looked at for every character: the system allows no more change notifications\n";
 }
 
 }
 
 const KeyValueFile& WatchedKeyValueFile::read(std::u16string_view path)
 {
-    const std::optional<Stamp> stamp = stamp_of(path);
-    if (is_current(path, stamp))
+    const bool is_quiet = is_folder_quiet(path);
+    if (is_quiet && !(is_in_folder && stamp_ && may_hide_a_change(*stamp_, read_at)))
         return file;
-    // The file is looked at, the watch taken back or set and the time taken before the reading, so that a
-    // change during it cannot pass unseen.
-    if (!watch || path != path_ || !FindNextChangeNotification(watch.get()))
-        watch_folder(path);
+    // The watch is taken back or set before the file is found, looked at and read, and the time is taken
+    // before the reading, so that a change meanwhile cannot pass unseen. A quiet watch is left as it is: a
+    // change after the glance at it is news for the next question.
+    if (!is_quiet) {
+        if (!watch || path != path_ || !FindNextChangeNotification(watch.get()))
+            watch_folder(path);
+        path_ = path;
+        find_file(path);
+    }
+    stamp_ = stamp_of(looked_at);
     read_at = current_file_time();
-    file = KeyValueFile(path);
-    path_ = path;
-    stamp_ = stamp;
+    file = is_in_folder ? KeyValueFile(looked_at) : KeyValueFile();
     return file;
 }
 
 std::optional<WatchedKeyValueFile::Stamp> WatchedKeyValueFile::stamp_of(std::u16string_view path)
 {
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!GetFileAttributesEx(expand_path(path).c_str(), GetFileExInfoStandard, &data))
+    FILE_STAT_BASIC_INFORMATION data;
+    if (!GetFileInformationByName(std::u16string(path).c_str(), FileStatBasicByNameInfo, &data, sizeof(data)))
         return std::nullopt;
-    return Stamp { combine(data.ftCreationTime), combine(data.ftLastWriteTime),
-        combine(data.nFileSizeHigh, data.nFileSizeLow) };
+    return Stamp { data.VolumeSerialNumber, data.FileId, data.CreationTime, data.LastWriteTime,
+        data.ChangeTime, data.EndOfFile };
 }
 
-bool WatchedKeyValueFile::is_current(std::u16string_view path, const std::optional<Stamp>& stamp) const
+// A change time in whole seconds comes from a file system that keeps no finer times; a finer one moves with
+// every change after it was looked at.
+bool WatchedKeyValueFile::may_hide_a_change(const Stamp& stamp, std::int64_t read_at)
 {
-    if (!watch || path != path_ || stamp != stamp_)
-        return false;
-    if (stamp && stamp->written + TIME_GRANULARITY >= read_at)
-        return false;
-    return WaitForSingleObject(watch.get(), 0) == WAIT_TIMEOUT;
+    return stamp.written + TIME_GRANULARITY >= read_at
+        || (stamp.changed % STEPS_A_SECOND == 0 && stamp.changed + TIME_GRANULARITY >= read_at);
+}
+
+bool WatchedKeyValueFile::is_folder_quiet(std::u16string_view path) const
+{
+    // Looked at before the watch is asked, so that a change in between is caught by the watch.
+    return watch && path == path_ && stamp_of(looked_at) == stamp_
+        && WaitForSingleObject(watch.get(), 0) == WAIT_TIMEOUT;
 }
 
 void WatchedKeyValueFile::watch_folder(std::u16string_view path)
@@ -96,6 +115,24 @@ void WatchedKeyValueFile::watch_folder(std::u16string_view path)
     watch.reset(change == INVALID_HANDLE_VALUE ? nullptr : change);
     if (!watch && GetLastError() == ERROR_NO_SYSTEM_RESOURCES)
         report_missing_watches();
+}
+
+// A search costs more the more files the folder holds, so it is made only when the watch says that the
+// folder changed. Without a watch, or for a name that a search would take for a pattern, the file is
+// looked at as it is asked for.
+void WatchedKeyValueFile::find_file(std::u16string_view path)
+{
+    const std::u16string full = expand_path(path);
+    const std::size_t name_start = full.find_last_of(u"\\/") + 1;
+    const std::u16string folder = full.substr(0, name_start);
+    const std::u16string_view name = std::u16string_view(full).substr(name_start);
+    is_in_folder = true;
+    looked_at = full;
+    if (!watch || name.find_first_of(u"*?") != std::u16string_view::npos)
+        return;
+    const std::u16string spelled = name_in_folder(folder, name);
+    is_in_folder = !spelled.empty();
+    looked_at = folder + spelled;
 }
 
 }

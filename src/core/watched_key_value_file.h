@@ -1,6 +1,7 @@
 // A key/value file that is asked often and seldom changes: it is read again only when something in its
 // folder has changed since the last reading or the file itself looks different, so that a question costs a
-// glance at a watch and one look at the file.
+// glance at a watch and one look at the file, or at the folder while it lacks the file. A name in other
+// letter case is looked for in the folder only after it has changed.
 #pragma once
 
 #include "core/key_value_file.h"
@@ -19,11 +20,14 @@ public:
 
 private:
     // What gives away a change that the folder's watch cannot see, such as a write through a link from
-    // another folder.
+    // another folder, or a folder that a link on the way to it now leads elsewhere.
     struct Stamp {
-        std::uint64_t created = 0; // Tells the file from another that took its name.
-        std::uint64_t written = 0; // By the clock of the files' times.
-        std::uint64_t size = 0;
+        std::int64_t volume = 0; // With the file's number, tells the file from another that took its name,
+        std::int64_t number = 0; // also on a host that keeps no times of creation.
+        std::int64_t created = 0;
+        std::int64_t written = 0; // By the clock of the files' times.
+        std::int64_t changed = 0; // Moves also when a write is given an older time.
+        std::int64_t size = 0;
 
         bool operator==(const Stamp&) const = default;
     };
@@ -31,13 +35,24 @@ private:
     // Empty when there is no such file.
     static std::optional<Stamp> stamp_of(std::u16string_view path);
 
-    bool is_current(std::u16string_view path, const std::optional<Stamp>& stamp) const;
+    // Whether a file with this stamp, read at that time, could have changed since and kept the stamp.
+    static bool may_hide_a_change(const Stamp& stamp, std::int64_t read_at);
+
+    // Whether neither the folder nor what is looked at in it has changed since the last reading.
+    bool is_folder_quiet(std::u16string_view path) const;
     void watch_folder(std::u16string_view path);
+    void find_file(std::u16string_view path);
 
     std::u16string path_;
     UniqueHandle<HANDLE, FindCloseChangeNotification> watch; // Null while the folder cannot be watched.
-    std::optional<Stamp> stamp_; // Empty while the file is missing.
-    std::uint64_t read_at = 0; // By the clock of the files' times.
+
+    // What each question looks at: the file by its name as the folder spells it, or the folder itself when it
+    // holds no such name, since a file could then come unannounced only with a folder that a link on the way
+    // now leads elsewhere. Found again whenever the watch says that the folder changed.
+    std::u16string looked_at;
+    bool is_in_folder = false;
+    std::optional<Stamp> stamp_; // Of what is looked at; empty while it is missing.
+    std::int64_t read_at = 0; // By the clock of the files' times.
     KeyValueFile file;
 };
 

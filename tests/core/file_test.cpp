@@ -198,8 +198,34 @@ std::vector<std::string> unseen_changes(test::TestDevice& device)
                 fs::rename(elsewhere / "draft", elsewhere / "target");
             },
             u"x" },
+        { "overwritten at the target of its link with the size and time that it had",
+            [&] {
+                const fs::file_time_type written = fs::last_write_time(map);
+                device.write_bytes("Windows/target", "a y");
+                fs::last_write_time(elsewhere / "target", written);
+            },
+            u"y" },
         { "led elsewhere by its link", [&] { link_to("other", "a 10"); }, u"10" },
+        { "left without the target of its link", [&] { fs::remove(elsewhere / "other"); }, u"none" },
+        { "given the target of its link again", [&] { device.write_bytes("Windows/other", "a 11"); }, u"11" },
         { "deleted", [&] { fs::remove(map); }, u"none" },
+        { "made with its name in other letter case", [&] { device.write_bytes("Temp/keys/MAP", "a 12"); },
+            u"12" },
+        { "made as spelled beside the one in other letter case",
+            [&] { device.write_bytes("Temp/keys/map", "a 13"); }, u"13" },
+        { "left with the one in other letter case", [&] { fs::remove(map); }, u"12" },
+        { "deleted in other letter case", [&] { fs::remove(device.folder() / "Temp/keys/MAP"); }, u"none" },
+        { "made where a link on the way to its folder was turned",
+            [&] {
+                const fs::path keys = map.parent_path();
+                fs::rename(keys, keys.string() + "-first");
+                fs::create_symlink(keys.string() + "-first", keys);
+                value();
+                device.write_bytes("Temp/keys-second/Map", "a 14");
+                fs::remove(keys);
+                fs::create_symlink(keys.string() + "-second", keys);
+            },
+            u"14" },
     };
     std::vector<std::string> unseen;
     for (const auto& [name, change, expected] : changes) {
@@ -219,12 +245,13 @@ TEST_F(Files, AWatchedFileSeesEveryChangeToIt)
     EXPECT_THAT(unseen_changes(device), IsEmpty());
 }
 
-// The file is then read for every question, and the log says why once.
+// The file is then read for every question, and the log says why once, also when it was off at first.
 TEST_F(Files, AWatchedFileSeesEveryChangeToItWhereNoChangeNotificationCanBeSet)
 {
     const auto without_change_notifications = [&] {
         if (!test::refuse_change_notifications())
             std::_Exit(EXIT_FAILURE);
+        WatchedKeyValueFile().read(u"/Temp/map");
         device.switch_log(true);
         const std::vector<std::string> unseen = unseen_changes(device);
         for (const std::string& name : unseen)
@@ -236,6 +263,32 @@ TEST_F(Files, AWatchedFileSeesEveryChangeToItWhereNoChangeNotificationCanBeSet)
     const std::string_view reason = "the system allows no more change notifications";
     EXPECT_NE(log.find(reason), std::string::npos) << log;
     EXPECT_EQ(log.find(reason), log.rfind(reason)) << log;
+}
+
+// While its folder stays as it was, a watched file that the folder lacks or spells in other letter case is
+// not searched for again.
+TEST_F(Files, AWatchedFileIsSearchedForOnlyAfterItsFolderChanged)
+{
+    namespace fs = std::filesystem;
+    device.write_bytes("Temp/keys/Map", "a 1");
+    fs::last_write_time(
+        device.folder() / "Temp/keys/Map", fs::file_time_type::clock::now() - std::chrono::seconds(10));
+    const auto ask_without_searching = [&] {
+        WatchedKeyValueFile other_case;
+        WatchedKeyValueFile missing;
+        const auto ask = [&] {
+            return other_case.read(u"/Temp/keys/map").get(u"a", u"none") == u"1"
+                && missing.read(u"/Temp/keys/missing").get(u"a", u"none") == u"none";
+        };
+        if (!ask() || !test::end_at_the_next_folder_reading())
+            std::_Exit(EXIT_FAILURE);
+        for (int question = 0; question < 3; ++question) {
+            if (!ask())
+                std::_Exit(EXIT_FAILURE);
+        }
+        std::_Exit(EXIT_SUCCESS);
+    };
+    EXPECT_EXIT(ask_without_searching(), testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 std::string contents(const Buffer& buffer)

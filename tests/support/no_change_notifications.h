@@ -1,5 +1,5 @@
 // A process that the host refuses change notifications, as it does once a user has as many as its limits
-// allow.
+// allow, or any further reading of a folder, to show that nothing searches one.
 #pragma once
 
 namespace tarvesk::test {
@@ -8,5 +8,12 @@ namespace tarvesk::test {
 // the answer that it gives at its limit. There is no undoing it, so call it in a process forked for the
 // purpose. False when the host does not let a process take this on itself.
 bool refuse_change_notifications();
+
+// As above, but the host reaches its limit only after the first watch of each notification: it refuses the
+// watches that are added to one it already keeps.
+bool refuse_added_watches();
+
+// From now on the host ends this process at its first reading of a folder's entries.
+bool end_at_the_next_folder_reading();
 
 }

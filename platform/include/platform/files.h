@@ -36,15 +36,18 @@ struct FILETIME {
     DWORD dwHighDateTime = 0;
 };
 
-enum GET_FILEEX_INFO_LEVELS { GetFileExInfoStandard };
+enum FILE_INFO_BY_NAME_CLASS { FileStatBasicByNameInfo };
 
-struct WIN32_FILE_ATTRIBUTE_DATA {
-    DWORD dwFileAttributes = 0;
-    FILETIME ftCreationTime; // Zero where the host keeps none.
-    FILETIME ftLastAccessTime;
-    FILETIME ftLastWriteTime; // In 100 ns steps since 1601.
-    DWORD nFileSizeHigh = 0;
-    DWORD nFileSizeLow = 0;
+// Of the platform's record, the fields that tell one version of a file from another. The times are in 100 ns
+// steps since 1601.
+struct FILE_STAT_BASIC_INFORMATION {
+    std::int64_t FileId = 0;
+    std::int64_t CreationTime = 0; // Zero where the host keeps none.
+    std::int64_t LastWriteTime = 0;
+    std::int64_t ChangeTime = 0; // Of the contents or of the record: any write, rename or time set.
+    std::int64_t EndOfFile = 0;
+    ULONG FileAttributes = 0;
+    std::int64_t VolumeSerialNumber = 0;
 };
 
 struct WIN32_FIND_DATA {
@@ -62,9 +65,10 @@ PLATFORM_API DWORD GetFileSize(HANDLE file, DWORD* size_high);
 PLATFORM_API BOOL FlushFileBuffers(HANDLE file);
 PLATFORM_API BOOL DeleteFile(LPCWSTR path);
 
-// Only the standard level, and of the times only those of the creation and of the last write. A link answers
-// for the file that it leads to.
-PLATFORM_API BOOL GetFileAttributesEx(LPCWSTR path, GET_FILEEX_INFO_LEVELS level, void* information);
+// Only the basic level. A link answers for the file that it leads to; the volume and the file's number
+// together name the file whatever its name.
+PLATFORM_API BOOL GetFileInformationByName(
+    LPCWSTR path, FILE_INFO_BY_NAME_CLASS level, void* information, ULONG information_size);
 
 // The clock that files' times are told by.
 PLATFORM_API void GetSystemTimeAsFileTime(FILETIME* now);

@@ -162,12 +162,16 @@ TEST_F(Files, AChangeNotificationIsSignalledByEveryKindOfChangeInItsFolderAlone)
         FindFirstChangeNotification(u"\\Temp", TRUE, FILE_NOTIFY_CHANGE_FILE_NAME), INVALID_HANDLE_VALUE);
     EXPECT_EQ(FindFirstChangeNotification(u"\\Temp", FALSE, 0), INVALID_HANDLE_VALUE);
     EXPECT_FALSE(FindCloseChangeNotification(nullptr));
-    ForkedProcess at_the_limit([] {
-        const bool is_refused = refuse_change_notifications()
-            && FindFirstChangeNotification(u"\\Program Files", FALSE, CHANGES) == INVALID_HANDLE_VALUE;
-        _exit(is_refused && GetLastError() == ERROR_NO_SYSTEM_RESOURCES ? 0 : 1);
-    });
-    EXPECT_EQ(at_the_limit.wait(), 0) << "a watch where the host allows no more";
+    // Also where the host allows the folder's own watch but not those on the folders above, without which a
+    // replaced parent would pass unseen.
+    for (bool (*const refuse)() : { refuse_change_notifications, refuse_added_watches }) {
+        ForkedProcess at_the_limit([=] {
+            const bool is_refused = refuse()
+                && FindFirstChangeNotification(u"\\Program Files", FALSE, CHANGES) == INVALID_HANDLE_VALUE;
+            _exit(is_refused && GetLastError() == ERROR_NO_SYSTEM_RESOURCES ? 0 : 1);
+        });
+        EXPECT_EQ(at_the_limit.wait(), 0) << "a watch where the host allows no more";
+    }
 }
 
 TEST_F(Files, ReadsAndSeeks)

@@ -97,15 +97,30 @@ TEST_F(Registry, ShowsAnotherProcesssChangeAtOnce)
 }
 
 // The other process stores its change as the registry does, in a new file that takes the old one's name.
+// Also where the host allows a watch on the registry's folder but none on the folders above it.
 TEST_F(Registry, ShowsAnotherProcesssChangeAfterTheDeviceFolderWasReplaced)
 {
-    set_number(u"Key", u"n", 1);
-    EXPECT_EQ(get_number(u"Key", u"n"), 1u);
-    device.replace();
-    device.write_bytes("Windows/registry.new", "[HKEY_CURRENT_USER\\Key]\nn=4:02000000\n");
-    std::filesystem::rename(
-        device.folder() / "Windows/registry.new", device.folder() / "Windows/registry.ini");
-    EXPECT_EQ(get_number(u"Key", u"n"), 2u);
+    const auto changed_after_replacement = [](TestDevice& replaced) {
+        set_number(u"Key", u"n", 1);
+        const bool was_read = get_number(u"Key", u"n") == 1u;
+        replaced.replace();
+        replaced.write_bytes("Windows/registry.new", "[HKEY_CURRENT_USER\\Key]\nn=4:02000000\n");
+        std::filesystem::rename(
+            replaced.folder() / "Windows/registry.new", replaced.folder() / "Windows/registry.ini");
+        return was_read && get_number(u"Key", u"n") == 2u;
+    };
+    EXPECT_TRUE(changed_after_replacement(device));
+    ForkedProcess at_the_limit([&] {
+        if (!refuse_added_watches())
+            _exit(EXIT_FAILURE);
+        bool is_changed = false;
+        {
+            TestDevice other;
+            is_changed = changed_after_replacement(other);
+        }
+        _exit(is_changed ? EXIT_SUCCESS : EXIT_FAILURE);
+    });
+    EXPECT_EQ(at_the_limit.wait(), EXIT_SUCCESS) << "with no watch on the folders above";
 }
 
 // Every reading then looks at the file, and the first that cannot watch its folder says why.

@@ -166,10 +166,8 @@ TEST_F(Stylus, APressBesideTheKeysZoomsAroundItself)
 
     // A press high on a key, whose focus then lies well below the stylus.
     const Widget& key = *form().key(index_of(u"g"));
-    press(key.position() + IntPair { key.size().x / 2, 1 });
+    hold(key.position() + IntPair { key.size().x / 2, 1 }, FULL_ZOOM);
     ASSERT_GT(form().focus_offset().y, 10);
-    screen.advance(FULL_ZOOM);
-    lift();
     EXPECT_EQ(typed(), "g");
 
     press(beside);

@@ -233,13 +233,11 @@ ClipRect kbApplication::flat_zoom_area() const
 // zoom's own is taken.
 int kbApplication::place_pressed_face_under_press(Axis axis, int rounded, double exact, int size) const
 {
-    const ButtonWidget* key = form_.key(press_key);
-    if (!key || size < 1)
+    const Widget* face = form_.key_face(press_key);
+    if (!face || size < 1)
         return rounded;
-    const Widget* normal = key->find(u"#normal");
-    const Widget& face = normal ? *normal : *key;
-    const int face_start = face.position()[axis];
-    const int face_end = face_start + face.size()[axis];
+    const int face_start = face->position()[axis];
+    const int face_end = face_start + face->size()[axis];
     const int board = form_size()[axis];
     const double meant = (press_point[axis] - exact) * board / size;
     const auto drawn = [&](int position) {

@@ -163,6 +163,15 @@ IntPair KeyboardForm::key_normal_size(int index) const
     return face ? face->size() : IntPair {};
 }
 
+const Widget* KeyboardForm::key_face(int index) const
+{
+    const ButtonWidget* whole = key(index);
+    if (!whole)
+        return nullptr;
+    const Widget* face = whole->find(u"#normal");
+    return face ? face : whole;
+}
+
 ImageWidget* KeyboardForm::key_label(int index, bool normal) const
 {
     if (!is_character_key(index))
@@ -239,10 +248,9 @@ void KeyboardForm::forget_key()
 void KeyboardForm::place_focus(int index, IntPair point)
 {
     // A function key need not have a face; it then stands for its own.
-    const Widget* face = keys[index]->find(u"#normal");
+    const Widget& face = *key_face(index);
     const auto span = [&](Axis axis) {
-        return KeySpan(
-            axis, *this, *keys[index], face ? *face : *keys[index], point, usable_zoom_scale(settings));
+        return KeySpan(axis, *this, *keys[index], face, point, usable_zoom_scale(settings));
     };
     focus_ = { limit_coordinate(focus_x(span(Axis::X))), limit_coordinate(focus_y(span(Axis::Y))) };
     focus_offset_ = focus_ - point;

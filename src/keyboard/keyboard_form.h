@@ -60,6 +60,10 @@ public:
     // The size of a key's face, without the gap around it.
     IntPair key_normal_size(int index) const;
 
+    // What is drawn as the key: its face, or the whole key where it has none. Null for an index that no key
+    // has.
+    const Widget* key_face(int index) const;
+
     // Null unless it is a character key.
     ImageWidget* key_label(int index, bool normal) const;
 

@@ -159,17 +159,20 @@ ButtonWidget* KeyboardForm::key(int index) const
 
 IntPair KeyboardForm::key_normal_size(int index) const
 {
-    const Widget* face = key(index) ? key(index)->find(u"#normal") : nullptr;
+    const Widget* face = normal_face(index);
     return face ? face->size() : IntPair {};
 }
 
 const Widget* KeyboardForm::key_face(int index) const
 {
+    const Widget* face = normal_face(index);
+    return face ? face : key(index);
+}
+
+const Widget* KeyboardForm::normal_face(int index) const
+{
     const ButtonWidget* whole = key(index);
-    if (!whole)
-        return nullptr;
-    const Widget* face = whole->find(u"#normal");
-    return face ? face : whole;
+    return whole ? whole->find(u"#normal") : nullptr;
 }
 
 ImageWidget* KeyboardForm::key_label(int index, bool normal) const

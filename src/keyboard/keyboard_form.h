@@ -110,6 +110,9 @@ private:
     ImageWidget* bind_label(Widget& parent);
     void load_pictures(const Properties& skin);
 
+    // Null for a key without a face of its own.
+    const Widget* normal_face(int index) const;
+
     void set_special_pictures(int index, char16_t character);
     void clear_special_pictures(int index);
     void make_current(int index, IntPair point);

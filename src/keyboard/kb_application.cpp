@@ -118,17 +118,21 @@ void kbApplication::destroy_optional_window()
 
 LRESULT kbApplication::window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
 {
-    guarded([&] { handle_message(window, message, { GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam) }); });
+    guarded([&] { handle_message(window, message, wparam, { GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam) }); });
     return DefWindowProc(window, message, wparam, lparam);
 }
 
-void kbApplication::handle_message(HWND window, UINT message, IntPair point)
+void kbApplication::handle_message(HWND window, UINT message, WPARAM wparam, IntPair point)
 {
     switch (message) {
     case WM_PAINT:
         on_paint(window);
         break;
     case WM_TIMER:
+        if (wparam == FEED_TIMER) {
+            feed_resting_stylus();
+            break;
+        }
         timer_ticked = true;
         invalidate();
         break;

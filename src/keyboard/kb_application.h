@@ -48,9 +48,11 @@ public:
     LRESULT window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
 private:
+    // A point in the keyboard window's coordinates, as the smoothing has it.
     struct StrokeSample {
         IntPair point;
         DWORD tick = 0;
+        bool still = false; // The pen had not moved since the pen-down.
     };
 
     using Window = UniqueHandle<HWND, DestroyWindow>;
@@ -58,12 +60,17 @@ private:
     // Longer than any quick tap.
     static constexpr double NO_PRESS_YET = 1000000.0;
 
+    // While the stylus is down and X tells nothing, its place is told again at about the pace of a touch
+    // panel.
+    static constexpr UINT FEED_TIMER = 2;
+    static constexpr UINT FEED_MILLISECONDS = 10;
+
     // The windows: kb_application.cpp.
     void create_main_window(HWND sip_window);
     void create_optional_window();
     void destroy_main_window();
     void destroy_optional_window();
-    void handle_message(HWND window, UINT message, IntPair point);
+    void handle_message(HWND window, UINT message, WPARAM wparam, IntPair point);
     void end_press_with_its_key();
     void invalidate() const;
     IntPair keyboard_position() const;
@@ -71,12 +78,18 @@ private:
     // The stylus and the key repeat: kb_application_stylus.cpp.
     void on_stylus_down(IntPair point);
     void on_stylus_move(IntPair point);
+    void feed_resting_stylus();
+    bool follow_stylus();
+    void track_board_under_stylus(IntPair point);
+    void follow_moving_board();
     void on_stylus_up();
-    IntPair point_before_lift() const;
+    const StrokeSample& sample_before_lift() const;
     void on_stylus_release();
     void end_press();
     IntPair smooth_point(IntPair point);
     IntPair point_on_board(IntPair point) const;
+    ClipRect drawn_board_area() const;
+    IntPair stroke_travel(IntPair smoothed) const;
     void record_sample(const StrokeSample& sample);
     void on_key_changed();
     bool detect_stroke(double press_seconds);
@@ -154,12 +167,14 @@ private:
 
     // The press. The tracker says whether the stylus is down, and its start is what the zoom is anchored to.
     VelocityTracker pointer_tracker;
+    IntPair stylus; // Where the stylus was last reported, before the smoothing.
+    bool stylus_moved = false; // Since the pen-down.
     IntPair smooth_previous;
     IntPair smooth_last;
     std::deque<StrokeSample> history; // Newest first; never empty while the stylus is down.
     IntPair press_point;
     int press_key = KeyboardForm::NO_KEY; // The key that the pen came down on.
-    IntPair stroke_start; // The press point as the newest sample sees it: a moving board makes no stroke.
+    IntPair travel; // What a stroke measures: the newest sample's way from the press.
     Stopwatch press_clock;
     bool reload_pending = false; // The settings program has been started since the last press.
 

@@ -7,6 +7,7 @@
 #include "keyboard/usable_settings.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tarvesk {
 
@@ -23,6 +24,16 @@ PointerEvent event_at(IntPair point)
     return { .x = point.x, .y = point.y, .time = GetTickCount() };
 }
 
+// The nearest pixel, and of two as near the one nearer the stylus, so that a pen that rests is seen on its
+// own pixel whichever way it came from, and left of or above the window too.
+int round_towards(double value, int stylus)
+{
+    const double lower = std::floor(value);
+    const double fraction = value - lower;
+    const bool up = fraction > 0.5 || (fraction == 0.5 && stylus > value);
+    return truncate_to_int(up ? lower + 1.0 : lower);
+}
+
 }
 
 void kbApplication::on_stylus_down(IntPair point)
@@ -37,10 +48,13 @@ void kbApplication::on_stylus_down(IntPair point)
     PointerEvent press = event_at(point);
     press.down = true;
     pointer_tracker.on_pointer(press);
-    smooth_previous = smooth_last = lens_center = press_point = stroke_start = point;
-    history = { { point, press.time } };
+    smooth_previous = smooth_last = lens_center = press_point = stylus = point;
+    stylus_moved = false;
+    travel = {};
+    history = { { point, press.time, true } };
     press_clock.restart();
     repeating = false;
+    SetTimer(main_window(), FEED_TIMER, FEED_MILLISECONDS, nullptr);
 
     if (std::exchange(reload_pending, false))
         reload_settings();
@@ -68,28 +82,63 @@ void kbApplication::on_stylus_move(IntPair point)
 {
     if (!pointer_tracker.held())
         return;
+    stylus = point;
+    stylus_moved = stylus_moved || point != press_point;
+    follow_stylus();
+    invalidate();
+}
 
-    const IntPair smoothed = smooth_point(point);
+// X tells of a pointer only when it moves, where a touch panel goes on telling where a pen rests, and the
+// smoothing and the slip at the lift count on being told. So the last place is told again while X is silent.
+// A pen that has not moved since the pen-down keeps its key, however the board moves under it.
+void kbApplication::feed_resting_stylus()
+{
+    const DWORD now = GetTickCount();
+    if (!pointer_tracker.held() || now - history.front().tick < FEED_MILLISECONDS)
+        return;
+    if (!stylus_moved)
+        record_sample({ press_point, now, true });
+    else if (follow_stylus())
+        invalidate();
+}
+
+// Answers whether anything drawn has changed.
+bool kbApplication::follow_stylus()
+{
+    const IntPair old_lens_center = lens_center;
+    const int old_key = form_.current_key();
+
+    const IntPair smoothed = smooth_point(stylus);
     lens_center = smoothed;
     if (zoom_settings.board_style == BoardStyle::IZoom && zoom_ > 1.0)
         lens_center.y = std::max(smoothed.y, 0);
+    record_sample({ smoothed, GetTickCount() });
+    travel = stroke_travel(smoothed);
+    track_board_under_stylus(smoothed);
+    return lens_center != old_lens_center || form_.current_key() != old_key;
+}
 
-    const PointerEvent move = event_at(point_on_board(smoothed));
-    record_sample({ move.point(), move.time });
-    stroke_start = point_on_board(press_point);
-
+void kbApplication::track_board_under_stylus(IntPair point)
+{
     const int old_key = form_.current_key();
-    form_.track_pointer(move);
+    form_.track_pointer(event_at(point_on_board(point)));
     if (form_.current_key() != old_key)
         on_key_changed();
-    invalidate();
+}
+
+// The flat zoom moves the board under a pen that rests, and the key pressed is the one drawn under it.
+void kbApplication::follow_moving_board()
+{
+    if (pointer_tracker.held() && stylus_moved)
+        track_board_under_stylus(history.front().point);
 }
 
 IntPair kbApplication::smooth_point(IntPair point)
 {
     const auto smooth = [&](Axis axis) {
-        return round_to_int(
-            (PREVIOUS_WEIGHT * smooth_previous[axis] + LAST_WEIGHT * smooth_last[axis] + point[axis]) * 0.5);
+        return round_towards(
+            (PREVIOUS_WEIGHT * smooth_previous[axis] + LAST_WEIGHT * smooth_last[axis] + point[axis]) * 0.5,
+            point[axis]);
     };
     smooth_previous = std::exchange(smooth_last, { smooth(Axis::X), smooth(Axis::Y) });
     return smooth_last;
@@ -104,13 +153,32 @@ IntPair kbApplication::point_on_board(IntPair point) const
     const ClipRect area = flat_zoom_area();
     const IntPair board = form_size();
     IntPair on_board = stretched_source_point(area.min, area.size(), {}, board, point);
-    // Where no board is drawn there is no key, though the stretch carried on may still reach the board's
-    // last pixel there.
+    // Where no board is drawn there is no key, though the stretch carried on may still reach the board there.
+    const ClipRect drawn = drawn_board_area();
     for (const Axis axis : { Axis::X, Axis::Y }) {
-        if (point[axis] >= area.max[axis])
+        if (point[axis] < drawn.min[axis])
+            on_board[axis] = std::min(on_board[axis], -1);
+        else if (point[axis] >= drawn.max[axis])
             on_board[axis] = std::max(on_board[axis], board[axis]);
     }
     return on_board;
+}
+
+// The flat zoom shows the board in the keyboard window and, while it is there, in the magnifier's strip above
+// it, as far as the board reaches. The window may be larger than the board, but nothing is drawn beyond it.
+ClipRect kbApplication::drawn_board_area() const
+{
+    const int strip = is_magnifying() ? zoom_window_size().y : 0;
+    return flat_zoom_area().intersected({ { 0, -strip }, form_size() });
+}
+
+// An enlarged board moves the press point along with it, so a stroke is measured there. On any other board it
+// is the stylus's own way on the screen, which a shrunk board would otherwise multiply.
+IntPair kbApplication::stroke_travel(IntPair smoothed) const
+{
+    if (paints_flat_zoom() && zoom_ > 1.0)
+        return point_on_board(smoothed) - point_on_board(press_point);
+    return smoothed - press_point;
 }
 
 void kbApplication::record_sample(const StrokeSample& sample)
@@ -138,18 +206,21 @@ void kbApplication::on_key_changed()
 // that has rested for that moment has not slipped, and lifts from where it rests.
 void kbApplication::on_stylus_up()
 {
-    if (pointer_tracker.held())
-        form_.track_pointer(event_at(point_before_lift()));
+    if (!pointer_tracker.held())
+        return;
+    // Where the pen came down, the board was as the press saw it.
+    const StrokeSample& before = sample_before_lift();
+    form_.track_pointer(event_at(before.still ? press_point : point_on_board(before.point)));
 }
 
-IntPair kbApplication::point_before_lift() const
+const kbApplication::StrokeSample& kbApplication::sample_before_lift() const
 {
     const DWORD now = GetTickCount();
     const auto is_recent = [&](const StrokeSample& sample) {
         return (now - sample.tick) / MILLISECONDS_PER_SECOND < zoom_settings.last_movement_ignore;
     };
     const auto oldest_recent = std::find_if(history.rbegin(), history.rend(), is_recent);
-    return oldest_recent != history.rend() ? oldest_recent->point : history.front().point;
+    return oldest_recent != history.rend() ? *oldest_recent : history.front();
 }
 
 void kbApplication::on_stylus_release()
@@ -173,6 +244,7 @@ void kbApplication::on_stylus_release()
 void kbApplication::end_press()
 {
     const PointerEvent release;
+    KillTimer(main_window(), FEED_TIMER);
     pointer_tracker.on_pointer(release);
     form_.press_pointer(release);
     show_toggle_keys();
@@ -181,7 +253,7 @@ void kbApplication::end_press()
 
 bool kbApplication::detect_stroke(double press_seconds)
 {
-    const auto name = recognise_stroke(history.front().point - stroke_start, press_seconds, zoom_settings);
+    const auto name = recognise_stroke(travel, press_seconds, zoom_settings);
     if (name)
         process_key(form_.key_index(*name), *name);
     return name.has_value();

@@ -29,7 +29,10 @@ constexpr double STRIP_SHARE = 0.8333333333333333;
 
 void kbApplication::on_paint(HWND window)
 {
+    const double drawn_zoom = zoom_;
     update_zoom(std::exchange(timer_ticked, false) ? TICK_SECONDS : MOVE_SECONDS);
+    if (zoom_ != drawn_zoom)
+        follow_moving_board();
     const DWORD start = GetTickCount();
     paint_style(ScopedPaint(window).get());
     get_log() << "Paint time:" << static_cast<int>(GetTickCount() - start) << "\n";

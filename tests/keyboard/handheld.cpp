@@ -233,12 +233,17 @@ void Handheld::lift()
 
 void Handheld::slide(IntPair point)
 {
-    constexpr int MOVES = 16;
+    constexpr int STEPS = 4;
     constexpr DWORD PAUSE = 30;
-    for (int count = 0; count < MOVES; ++count) {
+    constexpr DWORD REST = 360;
+    const IntPair from = stylus;
+    for (int step = 1; step <= STEPS; ++step) {
         screen.advance(PAUSE);
-        move(point);
+        // A mouse that has not moved tells nothing.
+        if (const IntPair next = from + divide_point(scale_point(point - from, step), STEPS); next != stylus)
+            move(next);
     }
+    screen.advance(REST);
 }
 
 void Handheld::hold(IntPair point, DWORD milliseconds)

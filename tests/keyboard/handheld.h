@@ -104,7 +104,8 @@ public:
     void move(IntPair point);
     void lift();
 
-    // Moves often enough for the smoothing to catch up, and too slowly for a stroke.
+    // Moves in a few steps, too slowly for a stroke, and rests there long enough for the smoothing to catch
+    // up.
     void slide(IntPair point);
 
     void hold(IntPair point, DWORD milliseconds);

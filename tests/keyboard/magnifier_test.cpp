@@ -5,6 +5,7 @@
 #include "platform/utf8.h"
 #include "skin/properties.h"
 
+#include <limits>
 #include <map>
 #include <optional>
 #include <random>
@@ -179,8 +180,8 @@ TEST(FlatZoom, TypesTheKeyDrawnUnderTheStylus)
     };
     // Some of the places are the first or the last pixel of a key.
     for (const Case row : { Case { 0.5, 33 }, Case { 0.5, -23 }, Case { 0.5, 59 }, Case { 0.8, 66 },
-             Case { 0.8, -43 }, Case { 1.0625, 33 }, Case { 2.0, 33 }, Case { 2.0, -64 }, Case { 2.0, 63 },
-             Case { 3.0, 37 }, Case { 3.0, 96 } }) {
+             Case { 0.8, -10 }, Case { 0.8, -43 }, Case { 1.0625, 33 }, Case { 2.0, 33 }, Case { 2.0, -64 },
+             Case { 2.0, 63 }, Case { 3.0, 37 }, Case { 3.0, 96 } }) {
         SCOPED_TRACE(testing::Message() << "zoom_scale " << row.scale << ", " << row.travel << " px");
         Handheld handheld;
         handheld.start("board_style flat_zoom\nsmart_zoom false\nzoom_scale " + std::to_string(row.scale));
@@ -205,39 +206,73 @@ TEST(FlatZoom, TypesTheKeyDrawnUnderTheStylus)
     }
 }
 
-// A pen slides onto a key through points of its own, and X sends nothing more while it rests there. After a
-// rest the key is the one drawn pressed under the pen; without one, the pen slipped as it was lifted.
+// Moves the pen in distinct steps, the last of them onto the point, as a mouse does.
+void move_in_steps(Handheld& handheld, IntPair from, IntPair to, int steps, DWORD apart)
+{
+    for (int step = 1; step <= steps; ++step) {
+        handheld.screen.advance(apart);
+        handheld.move(from + divide_point(scale_point(to - from, step), steps));
+    }
+}
+
+// A pen slides onto a key, slowly or in a few quick steps, and X sends nothing more while it rests there.
+// After a rest the key drawn pressed is the one under the pen, and the lift types it; without one, the pen
+// slipped as it was lifted, and the key is the one that it left.
 TEST(Lifting, AfterARestTypesTheKeyDrawnUnderThePen)
 {
+    struct Gesture {
+        const char16_t* from;
+        const char16_t* to;
+        DWORD hold; // Before the first step: the zoom may still grow during the rest, or be full already.
+        int steps;
+        DWORD apart;
+    };
+    const Gesture gestures[] = { { u"e", u"r", 0, 5, 20 }, { u"d", u"g", 900, 1, 0 },
+        { u"d", u"g", 900, 3, 8 } };
     const std::pair<const char*, const char*> styles[] = { { "simple", "" }, { "glass_zoom", "" },
         { "i_zoom", "" }, { "flat_zoom", "zoom_scale 2" }, { "flat_zoom", "zoom_scale 0.5" } };
     for (const auto& [style, scale] : styles) {
-        for (const DWORD rest : { 0, 300, 2000 }) {
-            SCOPED_TRACE(testing::Message() << style << " " << scale << ", resting " << rest << " ms");
-            Handheld handheld;
-            handheld.start(std::string("smart_zoom false\nboard_style ") + style + "\n" + scale);
-            const IntPair from = handheld.centre_of(u"e");
-            const IntPair to = handheld.centre_of(u"r");
-            handheld.press(from);
-            const Widget& e = *handheld.form().key(handheld.index_of(u"e"));
-            const Pixel gap = pixel_at(handheld, { e.position().x - 1, from.y });
-            const std::optional<Pixel> pressed_face = face_under(handheld, from, gap);
-            constexpr int MOVES = 5;
-            for (int move = 1; move <= MOVES; ++move) {
-                handheld.screen.advance(20);
-                handheld.move(from + divide_point(scale_point(to - from, move), MOVES));
-            }
-            handheld.screen.advance(rest);
+        for (const Gesture& gesture : gestures) {
+            for (const DWORD rest : { 0, 100, 300, 500, 2000 }) {
+                SCOPED_TRACE(testing::Message()
+                    << style << " " << scale << ", from " << platform::to_utf8(gesture.from) << " in "
+                    << gesture.steps << " steps, resting " << rest << " ms");
+                Handheld handheld;
+                handheld.start(std::string("smart_zoom false\nboard_style ") + style + "\n" + scale);
+                const IntPair from = handheld.centre_of(gesture.from);
+                const IntPair to = handheld.centre_of(gesture.to);
+                const Widget& first = *handheld.form().key(handheld.index_of(gesture.from));
+                const Pixel gap = pixel_at(handheld, { first.position().x - 1, from.y });
+                handheld.press(from);
+                const std::optional<Pixel> pressed_face = face_under(handheld, from, gap);
+                handheld.screen.advance(gesture.hold);
+                move_in_steps(handheld, from, to, gesture.steps, gesture.apart);
+                handheld.screen.advance(rest);
 
-            EXPECT_EQ(pressed_keys(handheld, u"@qwertyuiop"), "r");
-            // The flat zoom has moved the board under the pen.
-            // The floating lens covers the board around the pen, and the flat zoom moves it.
-            if (std::string_view(style) == "simple" || std::string_view(style) == "glass_zoom") {
-                EXPECT_EQ(face_under(handheld, to, gap), pressed_face)
-                    << "the key under the pen is not pressed";
+                if (rest == 0) {
+                    handheld.lift();
+                    EXPECT_EQ(handheld.typed(), platform::to_utf8(gesture.from));
+                    continue;
+                }
+                const std::string pressed = pressed_keys(handheld, u"@qwertyuiop/asdfghjkl'");
+                const std::string_view board_style = style;
+                if (board_style == "flat_zoom") {
+                    // The zoom has moved the board under the pen. A gap between two faces belongs to either.
+                    const std::optional<Pixel> face = face_under(handheld, to, gap);
+                    if (face) {
+                        EXPECT_EQ(face == pressed_face, pressed.size() == 1) << "pressed: " << pressed;
+                    }
+                } else {
+                    EXPECT_EQ(pressed, platform::to_utf8(gesture.to));
+                    // The floating lens covers the board around the pen.
+                    if (board_style != "i_zoom") {
+                        EXPECT_EQ(face_under(handheld, to, gap), pressed_face)
+                            << "the key under the pen is not pressed";
+                    }
+                }
+                handheld.lift();
+                EXPECT_EQ(handheld.typed(), pressed);
             }
-            handheld.lift();
-            EXPECT_EQ(handheld.typed(), rest == 0 ? "e" : "r");
         }
     }
 }
@@ -369,12 +404,13 @@ public:
         const IntPair focus = form().focus();
         const IntPair strip = flat_strip();
         const Pixel bare = background();
+        const IntPair shrunk_start = zoom() < 1.0 ? shrunk_board_start(stylus) : IntPair {};
         const auto unzoom = [=, this](IntPair point, Axis axis) {
             const double growth = zoom() - 1.0;
             const double exact =
                 focus[axis] * growth + (focus[axis] - stylus[axis]) * (growth / (scale - 1.0));
             const int length = round_to_int(board()[axis] * zoom());
-            const int shift = zoom() < 1.0 ? shrunk_shift(stylus, axis, exact, length) : round_to_int(exact);
+            const int shift = zoom() < 1.0 ? -shrunk_start[axis] : round_to_int(exact);
             const int enlarged = point[axis] + shift;
             return enlarged < 0 || enlarged >= length ? -1
                                                       : enlarged * (board()[axis] * 1024 / length) / 1024;
@@ -389,27 +425,57 @@ public:
         };
     }
 
-    // A shrunk board is drawn from some of its pixels only: it moves by up to a few pixels, so that it is the
-    // face of the key under the stylus that is drawn there, at the point of the face nearest to the exact
-    // one.
-    int shrunk_shift(IntPair stylus, Axis axis, double exact, int length) const
+    // Where a shrunk board begins, found from what is drawn. Each drawn pixel stands for at least one of the
+    // board's, so the first drawn pixel of the first face along a line tells where the board's own first
+    // pixel lies. Along the stylus's row, that is the first face of the pressed key's row.
+    IntPair shrunk_board_start(IntPair stylus) const
     {
-        const Widget& face = *form().key(form().key_at(stylus))->find(u"#normal");
-        const int step = board()[axis] * 1024 / length;
-        const double meant = (stylus[axis] + exact) * board()[axis] / length;
-        std::optional<int> best;
-        double best_miss = 0.0;
-        for (int shift = round_to_int(exact) - 3; shift <= round_to_int(exact) + 3; ++shift) {
-            const int drawn = (stylus[axis] + shift) * step / 1024;
-            const double miss = std::fabs(drawn + 0.5 - meant);
-            const bool on_face =
-                drawn >= face.position()[axis] && drawn < face.position()[axis] + face.size()[axis];
-            if (on_face && (!best || miss < best_miss)) {
-                best = shift;
-                best_miss = miss;
-            }
+        const IntPair length = { round_to_int(board().x * zoom()), round_to_int(board().y * zoom()) };
+        const IntPair step = { board().x * 1024 / length.x, board().y * 1024 / length.y };
+        const Widget& pressed = *form().key_face(form().key_at(stylus));
+        IntPair start;
+        const int row = pressed.position().y + pressed.size().y / 2;
+        start.x = first_drawn(Axis::X, stylus, first_face_start(Axis::X, row), step.x);
+        const int column = (stylus.x - start.x) * step.x / 1024;
+        start.y = first_drawn(Axis::Y, stylus, first_face_start(Axis::Y, column), step.y);
+        return start;
+    }
+
+    // The least start along the axis of the faces that reach over `across` on the other one.
+    int first_face_start(Axis axis, int across) const
+    {
+        const Axis other = axis == Axis::X ? Axis::Y : Axis::X;
+        int first = std::numeric_limits<int>::max();
+        for (int index = 0; index < KeyboardForm::KEY_COUNT; ++index) {
+            const Widget* face = form().key_face(index);
+            if (face && face->position()[other] <= across
+                && across < face->position()[other] + face->size()[other])
+                first = std::min(first, face->position()[axis]);
         }
-        return best.value_or(round_to_int(exact));
+        return first;
+    }
+
+    // The first pixel drawn of the board along the line through the point, where the first face starts at
+    // `face_start` on the board. In the keyboard's window the board's background is that of the bare window,
+    // so only the faces show; in the strip above it, where the screen is blended with itself beside the
+    // board, the background shows too.
+    int first_drawn(Axis axis, IntPair through, int face_start, int step) const
+    {
+        const std::vector<Pixel> pixels = screen.pixels();
+        const Pixel bare = background();
+        IntPair at = through;
+        for (at[axis] = axis == Axis::Y ? -flat_strip().y : 0; at[axis] < board()[axis]; ++at[axis]) {
+            const IntPair on_screen = board_position() + at;
+            const Pixel pixel = pixels.at(on_screen.y * display.size.x + on_screen.x);
+            if (at.y < 0 && pixel != average(plain(at), plain(at)))
+                return at[axis];
+            if (at.y >= 0 && pixel != bare)
+                break;
+        }
+        int before_face = 0;
+        while (before_face * step / 1024 < face_start)
+            ++before_face;
+        return at[axis] - before_face;
     }
 
     Picture glass_zoom(IntPair stylus, IntPair size, double radius = 50.0) const
@@ -510,9 +576,10 @@ struct Styles : testing::TestWithParam<Display>, Scene {
 
     void expect_no_trace_after_lifting()
     {
-        // So far away that the smoothing cannot keep the stylus on a key.
+        // So far away that the smoothing cannot keep the stylus on a key, and long enough that it is no slip.
         screen.advance(70);
         move({ 0, 10000 });
+        screen.advance(100);
         lift();
         EXPECT_FALSE(magnifier_visible());
         EXPECT_TRUE(screen.pixels() == idle);
@@ -669,6 +736,77 @@ TEST_F(Lenses, ChangedSettingsHoldEvenInTheMiddleOfAPress)
     EXPECT_TRUE(shows([&](IntPair point) { return plain(point); }));
     lift();
     EXPECT_EQ(typed(), "d");
+}
+
+struct BesideTheBoard : testing::Test, Scene {
+    BesideTheBoard()
+        : Scene(PORTRAIT)
+    {
+    }
+
+    // Slides from the key to the point as a mouse does, rests and lifts, and answers what was typed.
+    std::string slide_and_lift(IntPair from, IntPair to)
+    {
+        move_in_steps(*this, from, to, 4, 20);
+        screen.advance(200);
+        lift();
+        return typed();
+    }
+};
+
+// Left of and above a shrunk board, as right of and below it, only its background is drawn, and there is
+// no key. The board's first pixel is still on it.
+TEST_F(BesideTheBoard, NoKeyLiesLeftOfOrAboveAShrunkBoard)
+{
+    struct Case {
+        const char16_t* key;
+        Axis axis;
+    };
+    for (const char* scale : { "0.5", "0.75", "0.062500" }) {
+        for (const Case row : { Case { u"a", Axis::X }, Case { u"@", Axis::X }, Case { u"t", Axis::Y } }) {
+            for (const int beside : { 0, -1 }) {
+                SCOPED_TRACE(testing::Message()
+                    << "zoom_scale " << scale << ", from " << platform::to_utf8(row.key) << ", " << beside
+                    << " px from the edge");
+                start(std::string("board_style flat_zoom\nsmart_zoom false\nzoom_scale ") + scale);
+                const IntPair from = centre_of(row.key);
+                press_and_remember(from);
+                screen.advance(FULL_ZOOM);
+                ASSERT_LT(zoom(), 1.0);
+                IntPair to = from;
+                to[row.axis] = shrunk_board_start(from)[row.axis] + beside;
+                // On the board's edge, the key there.
+                IntPair edge = from;
+                edge[row.axis] = 0;
+                const int key_at_edge = form().key_at(edge);
+                const std::string expected = beside < 0 || key_at_edge == KeyboardForm::NO_KEY
+                    ? ""
+                    : platform::to_utf8(form().key(key_at_edge)->text());
+                EXPECT_EQ(slide_and_lift(from, to), expected) << "at " << to.x << " " << to.y;
+            }
+        }
+    }
+}
+
+// The enlarged board goes on below the keyboard's window, but none of it is drawn there.
+TEST_F(BesideTheBoard, NoKeyLiesBelowAnEnlargedBoard)
+{
+    for (const char* scale : { "2", "3" }) {
+        for (const char16_t* key : { u"d", u"x", u"m" }) {
+            SCOPED_TRACE(testing::Message() << "zoom_scale " << scale << ", from " << platform::to_utf8(key));
+            start(std::string("board_style flat_zoom\nsmart_zoom false\nzoom_scale ") + scale);
+            const IntPair from = centre_of(key);
+            press(from);
+            screen.advance(900);
+            // Onto the bar below the keyboard.
+            const IntPair to = { from.x, board().y + 13 };
+            move_in_steps(*this, from, to, 10, 20);
+            screen.advance(300);
+            lift();
+            EXPECT_EQ(typed(), "");
+            EXPECT_EQ(type(u"a"), "a") << "a layer or Ctrl was switched on";
+        }
+    }
 }
 
 }

@@ -64,18 +64,65 @@ TEST_F(Stylus, MovesAreSmoothed)
     }
 }
 
+// Once the pen rests, the smoothing has it on its own pixel, whichever way it came from; and a step of one
+// pixel is seen at once, as far as the smoothing lets it.
+TEST_F(Stylus, APenAtRestIsSeenOnItsOwnPixel)
+{
+    const IntPair middle = form().key(index_of(u"space"))->position() + IntPair { 30, 12 };
+    const auto seen = [&] { return form().focus() - form().focus_offset(); };
+    for (const IntPair from : { IntPair { 20, 0 }, IntPair { -20, 0 }, IntPair { 0, 7 }, IntPair { 0, -7 },
+             IntPair { 1, 0 }, IntPair { -1, 0 }, IntPair { 0, 1 }, IntPair { 0, -1 } }) {
+        press(middle + from);
+        screen.advance(100);
+        move(middle);
+        if (std::abs(from.x) + std::abs(from.y) == 1) {
+            EXPECT_EQ(seen(), middle) << "a step of one pixel from " << testing::PrintToString(from);
+        }
+        screen.advance(100);
+        EXPECT_EQ(seen(), middle) << "from " << testing::PrintToString(from);
+        lift();
+    }
+    EXPECT_EQ(typed(), "<space><space><space><space><space><space><space><space>");
+}
+
+// The key is the one that the pen was on a moment before the lift, or the one that it came down on when the
+// press is younger than that moment.
 TEST_F(Stylus, ASlipWhileLiftingDoesNotChangeTheKey)
 {
-    for (const auto& [slip_lasts, expected] : { std::pair { 60, "f" }, std::pair { 70, "g" } }) {
-        press(centre_of(u"f"));
-        screen.advance(300);
-        move(centre_of(u"f"));
-        screen.advance(slip_lasts);
-        for (int count = 0; count < 8; ++count)
-            move(centre_of(u"g") + IntPair { 8, 0 });
-        EXPECT_TRUE(is_pressed(u"g"));
-        lift();
-        EXPECT_EQ(typed(), expected);
+    using Moves = std::vector<std::pair<DWORD, IntPair>>; // Each this long after the one before.
+    struct Slip {
+        IntPair from;
+        Moves moves;
+        DWORD before_lift;
+        std::string_view expected;
+    };
+    const IntPair e = centre_of(u"e");
+    const IntPair r = centre_of(u"r");
+    Moves onto_r_and_further;
+    for (int step = 1; step <= 5; ++step)
+        onto_r_and_further.emplace_back(20, e + divide_point(scale_point(r - e, step), 5));
+    onto_r_and_further.emplace_back(500, centre_of(u"y"));
+    const IntPair near_right_of_e = form().key(index_of(u"e"))->position() + IntPair { 19, 10 };
+    const IntPair beside_g = centre_of(u"g") + IntPair { 8, 0 };
+
+    const Slip slips[] = {
+        { centre_of(u"f"), { { 300, beside_g } }, 60, "f" },
+        { centre_of(u"f"), { { 300, beside_g } }, 70, "g" },
+        { e, onto_r_and_further, 16, "r" },
+        { near_right_of_e, { { 60, r } }, 20, "e" },
+    };
+    for (const std::string style : { "simple", "glass_zoom", "i_zoom" }) {
+        start("board_style " + style);
+        for (const Slip& slip : slips) {
+            press(slip.from);
+            for (const auto& [after, point] : slip.moves) {
+                screen.advance(after);
+                move(point);
+            }
+            screen.advance(slip.before_lift);
+            lift();
+            EXPECT_EQ(typed(), slip.expected) << style << ", lifted " << slip.before_lift << " ms after";
+        }
     }
 }
 
@@ -263,6 +310,61 @@ TEST_F(Stylus, OtherKeysDoNotRepeat)
     EXPECT_THAT(device.log(), testing::Not(testing::HasSubstr("execute_file")));
     lift();
     EXPECT_THAT(device.log(), testing::HasSubstr("execute_file"));
+}
+
+// A stroke is the pen's way on the screen, whatever the flat zoom has made of the board, unless the board is
+// enlarged: then the press point moves along with the board.
+TEST(Strokes, AreMeasuredOnTheScreenUnlessTheBoardIsEnlarged)
+{
+    struct Case {
+        Display display;
+        std::string settings;
+        DWORD hold;
+        IntPair travel; // At 96 dpi.
+        DWORD moving;
+        int moves;
+        const char16_t* key;
+        std::string_view expected; // With an a typed after it.
+    };
+    const std::string at_once = "board_style flat_zoom\nzooms_count_to_disable_delay 0\nzoom_scale ";
+    const std::string slowly = "board_style flat_zoom\nzoom_scale ";
+    const IntPair up = { 0, -200 };
+    const Case cases[] = {
+        // Slowly off the top.
+        { PORTRAIT, slowly + "0.5", 700, up, 200, 10, u"d", "a" },
+        { PORTRAIT, slowly + "0.25", 700, up, 200, 10, u"d", "a" },
+        { PORTRAIT, "board_style simple", 700, up, 200, 10, u"d", "a" },
+        // A tap that slips.
+        { PORTRAIT, at_once + "0.062500", 40, { 3, 0 }, 0, 1, u"g", "ga" },
+        { PORTRAIT, at_once + "0.062500", 40, { 2, 0 }, 0, 1, u"g", "ga" },
+        { PORTRAIT, at_once + "0.25", 40, { 3, 0 }, 0, 1, u"g", "ga" },
+        { PORTRAIT, at_once + "2", 40, { 3, 0 }, 0, 1, u"g", "ga" },
+        // Flicks.
+        { PORTRAIT, at_once + "0.5", 0, { 60, 0 }, 48, 3, u"g", "<space>a" },
+        { PORTRAIT, at_once + "0.062500", 0, { 0, -80 }, 48, 3, u"g", "A" },
+        { DENSE_PORTRAIT, at_once + "0.5", 0, { 60, 0 }, 48, 3, u"g", "<space>a" },
+        { DENSE_PORTRAIT, at_once + "0.062500", 0, { 0, -80 }, 48, 3, u"g", "A" },
+        { DENSE_PORTRAIT, "board_style simple", 0, { 0, -80 }, 48, 3, u"g", "A" },
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(testing::Message()
+            << row.display.dpi << " dpi, " << row.settings << ", " << testing::PrintToString(row.travel)
+            << " in " << row.moving << " ms");
+        Handheld handheld(row.display);
+        handheld.start(row.settings);
+        const IntPair from = handheld.centre_of(row.key);
+        const int a = handheld.index_of(u"a");
+        const IntPair travel = scale_point(row.travel, row.display.dpi / 96);
+        handheld.press(from);
+        handheld.screen.advance(row.hold);
+        for (int move = 1; move <= row.moves; ++move) {
+            handheld.screen.advance(row.moving / row.moves);
+            handheld.move(from + divide_point(scale_point(travel, move), row.moves));
+        }
+        handheld.lift();
+        handheld.tap(handheld.centre_of(a));
+        EXPECT_EQ(handheld.typed(), row.expected);
+    }
 }
 
 }

@@ -35,6 +35,12 @@ bool precedes(unsigned long a, unsigned long b)
     return static_cast<long>(a - b) < 0;
 }
 
+// The modifiers that a caller holds around a key, and that belong to that key.
+bool is_held_around_keys(BYTE virtual_key)
+{
+    return virtual_key == VK_SHIFT || virtual_key == VK_CONTROL || virtual_key == VK_MENU;
+}
+
 constexpr unsigned XKB_EVENTS = XkbNewKeyboardNotifyMask | XkbMapNotifyMask | XkbStateNotifyMask;
 
 // NoSymbol for the control characters that have no key.
@@ -211,8 +217,33 @@ void KeyInjector::drop_waiting()
     front_waited_for_switch = false;
     if (waiting.empty())
         return;
-    std::fprintf(stderr, "Dropped %zu waiting keys.\n", waiting.size());
+    std::fprintf(stderr, "Dropped %zu waiting keys.\n", waiting_keys());
     waiting.clear();
+}
+
+// Keys as the user typed them: a press and its release make one key, a character makes one, and the modifiers
+// held around a key belong to it; a modifier counts on its own only when no key comes while it is held. A key
+// whose press went out is no longer waiting, for the end releases what is still down.
+std::size_t KeyInjector::waiting_keys() const
+{
+    std::size_t keys = 0;
+    std::map<BYTE, bool> held; // Modifiers pressed among the waiting, and whether a key came while they were.
+    for (const Action& action : waiting) {
+        const bool is_modifier = action.kind != Action::Kind::Type && is_held_around_keys(action.virtual_key);
+        if (is_modifier && action.kind == Action::Kind::Press) {
+            held.try_emplace(action.virtual_key, false);
+        } else if (is_modifier) {
+            const auto modifier = held.extract(action.virtual_key);
+            keys += modifier && !modifier.mapped() ? 1 : 0;
+        } else if (action.kind != Action::Kind::Release) {
+            ++keys;
+            for (auto& modifier : held)
+                modifier.second = true;
+        }
+    }
+    return keys + static_cast<std::size_t>(std::count_if(held.begin(), held.end(), [](const auto& modifier) {
+        return !modifier.second;
+    }));
 }
 
 // The whole map is read again only after news of a change that this injector did not make.

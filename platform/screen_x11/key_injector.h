@@ -12,6 +12,7 @@
 #include "screen_x11/keymap.h"
 
 #include <chrono>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <map>
@@ -68,6 +69,7 @@ private:
     void send_or_queue(Action action);
     void take_news();
     void drop_waiting();
+    std::size_t waiting_keys() const;
     Keymap* current_keymap();
     void take_state_news(const XkbStateNotifyEvent& news);
     std::optional<Clock::time_point> perform(const Action& action);

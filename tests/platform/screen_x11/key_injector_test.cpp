@@ -340,15 +340,38 @@ TEST_F(KeyInjectorTest, ItsOwnShiftNeverSeemsHeld)
         EXPECT_EQ(receiver->next_line(), to_utf8(line));
 }
 
-// Far more symbols than keycodes can be lent for before the end gives up, and only their count is told.
+// Far more symbols than keycodes can be lent for before the end gives up, and only their count is told: one
+// for each key that did not arrive, though a space or an Enter goes as a press and a release, and a Shift
+// held around a space as two more. A Ctrl tapped on its own is a key too, one that shows nothing.
 TEST_F(KeyInjectorTest, TellsHowManyKeysItDroppedAtItsEnd)
 {
     constexpr char16_t FIRST_IDEOGRAPH = u'\u4E00';
-    std::vector<std::u16string> lines(50);
-    for (std::size_t line = 0; line < lines.size(); ++line) {
-        for (int i = 0; i < 100; ++i)
-            lines[line] += static_cast<char16_t>(FIRST_IDEOGRAPH + line * 100 + i);
-        typist->type(lines[line] + u'\n', 0ms);
+    constexpr int LINES = 50;
+    constexpr int WORDS = 10;
+    constexpr int WORD_LENGTH = 10;
+    std::vector<std::u16string> keys; // What each key gives, in the order typed.
+    for (int line = 0; line < LINES; ++line) {
+        typist->hit(VK_CONTROL);
+        keys.emplace_back();
+        for (int word = 0; word < WORDS; ++word) {
+            if (word % 3 == 2) {
+                typist->send_key(VK_SHIFT, true);
+                typist->hit(VK_SPACE);
+                typist->send_key(VK_SHIFT, false);
+                keys.emplace_back(u" ");
+            } else if (word > 0) {
+                typist->hit(VK_SPACE);
+                keys.emplace_back(u" ");
+            }
+            for (int i = 0; i < WORD_LENGTH; ++i) {
+                const auto ideograph =
+                    static_cast<char16_t>(FIRST_IDEOGRAPH + (line * WORDS + word) * WORD_LENGTH + i);
+                typist->send_character(ideograph);
+                keys.emplace_back(1, ideograph);
+            }
+        }
+        typist->hit(VK_RETURN);
+        keys.emplace_back(u"\n");
     }
     testing::internal::CaptureStderr();
     typist.reset();
@@ -357,13 +380,15 @@ TEST_F(KeyInjectorTest, TellsHowManyKeysItDroppedAtItsEnd)
     std::size_t dropped = 0;
     ASSERT_EQ(std::sscanf(log.c_str(), "Dropped %zu waiting keys.\n", &dropped), 1) << log;
     EXPECT_EQ(log, "Dropped " + std::to_string(dropped) + " waiting keys.\n");
-    std::size_t sent = lines.size() * (lines.front().size() + 1) - dropped;
+    ASSERT_GT(dropped, 0U);
+    ASSERT_LE(dropped, keys.size());
+    std::u16string arrived;
+    for (auto key = keys.begin(); key != keys.end() - static_cast<std::ptrdiff_t>(dropped); ++key)
+        arrived += *key;
     user.hit_key(XK_Return);
-    for (const std::u16string& line : lines) {
-        EXPECT_EQ(receiver->next_line(), to_utf8(line.substr(0, sent)));
-        if (sent <= line.size())
-            break;
-        sent -= line.size() + 1;
+    for (std::size_t start = 0, end = 0; start <= arrived.size(); start = end + 1) {
+        end = std::min(arrived.find(u'\n', start), arrived.size());
+        EXPECT_EQ(receiver->next_line(), to_utf8(arrived.substr(start, end - start)));
     }
 }
 

@@ -14,13 +14,6 @@ namespace {
 constexpr DWORD CHANGES =
     FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_SIZE | FILE_NOTIFY_CHANGE_LAST_WRITE;
 
-constexpr std::int64_t STEPS_A_SECOND = 10'000'000;
-
-// The coarsest clock that a file system keeps times by: FAT's two seconds. A file written within that time
-// before it was read may change again through a link that the watch does not see, and keep both its time
-// and its size.
-constexpr std::int64_t TIME_GRANULARITY = 2 * STEPS_A_SECOND;
-
 constexpr int HIGH_PART_SHIFT = 32;
 
 std::u16string folder_of(std::u16string_view path)
@@ -68,7 +61,7 @@ void report_missing_watches()
 const KeyValueFile& WatchedKeyValueFile::read(std::u16string_view path)
 {
     const bool is_quiet = is_folder_quiet(path);
-    if (is_quiet && !(is_in_folder && stamp_ && may_hide_a_change(*stamp_, read_at)))
+    if (is_quiet && !(is_in_folder && stamp_ && platform::may_hide_a_change(*stamp_, read_at)))
         return file;
     // The watch is taken back or set before the file is found, looked at and read, and the time is taken
     // before the reading, so that a change meanwhile cannot pass unseen. A quiet watch is left as it is: a
@@ -85,21 +78,13 @@ const KeyValueFile& WatchedKeyValueFile::read(std::u16string_view path)
     return file;
 }
 
-std::optional<WatchedKeyValueFile::Stamp> WatchedKeyValueFile::stamp_of(std::u16string_view path)
+std::optional<platform::FileStamp> WatchedKeyValueFile::stamp_of(std::u16string_view path)
 {
     FILE_STAT_BASIC_INFORMATION data;
     if (!GetFileInformationByName(std::u16string(path).c_str(), FileStatBasicByNameInfo, &data, sizeof(data)))
         return std::nullopt;
-    return Stamp { data.VolumeSerialNumber, data.FileId, data.CreationTime, data.LastWriteTime,
+    return platform::FileStamp { data.VolumeSerialNumber, data.FileId, data.CreationTime, data.LastWriteTime,
         data.ChangeTime, data.EndOfFile };
-}
-
-// A change time in whole seconds comes from a file system that keeps no finer times; a finer one moves with
-// every change after it was looked at.
-bool WatchedKeyValueFile::may_hide_a_change(const Stamp& stamp, std::int64_t read_at)
-{
-    return stamp.written + TIME_GRANULARITY >= read_at
-        || (stamp.changed % STEPS_A_SECOND == 0 && stamp.changed + TIME_GRANULARITY >= read_at);
 }
 
 bool WatchedKeyValueFile::is_folder_quiet(std::u16string_view path) const

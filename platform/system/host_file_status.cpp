@@ -1,5 +1,6 @@
 #include "system/host_file_status.h"
 
+#include <atomic>
 #include <cerrno>
 #include <ctime>
 #include <fcntl.h>
@@ -17,6 +18,9 @@ constexpr std::int64_t NANOSECONDS_A_STEP = 100;
 // before it was read may change again, through a link that no watch sees say, and keep both its time and its
 // size.
 constexpr std::int64_t TIME_GRANULARITY = 2 * STEPS_A_SECOND;
+
+// Once statx has been refused, it is not asked again.
+std::atomic<bool> is_statx_refused = false;
 
 std::int64_t steps_since_1601(std::int64_t seconds, std::int64_t nanoseconds)
 {
@@ -49,10 +53,31 @@ HostFileStatus status_of(const struct statx& status)
     return result;
 }
 
+// Without a time of creation.
+HostFileStatus status_of(const struct stat& status)
+{
+    HostFileStatus result;
+    result.stamp.volume = static_cast<std::int64_t>(status.st_dev);
+    result.stamp.number = static_cast<std::int64_t>(status.st_ino);
+    result.stamp.written = steps_since_1601(status.st_mtim);
+    result.stamp.changed = steps_since_1601(status.st_ctim);
+    result.stamp.size = status.st_size;
+    result.is_folder = S_ISDIR(status.st_mode);
+    return result;
+}
+
 std::optional<HostFileStatus> status_at(int folder, const char* path, int flags)
 {
-    struct statx status = {};
-    if (statx(folder, path, flags | AT_STATX_SYNC_AS_STAT, STATX_BASIC_STATS | STATX_BTIME, &status) != 0)
+    if (!is_statx_refused) {
+        struct statx status = {};
+        if (statx(folder, path, flags | AT_STATX_SYNC_AS_STAT, STATX_BASIC_STATS | STATX_BTIME, &status) == 0)
+            return status_of(status);
+        if (errno != EPERM && errno != ENOSYS)
+            return std::nullopt;
+        is_statx_refused = true;
+    }
+    struct stat status = {};
+    if (fstatat(folder, path, &status, flags) != 0)
         return std::nullopt;
     return status_of(status);
 }

@@ -1,4 +1,5 @@
-// What the host tells of a file.
+// What the host tells of a file, by statx where the host lets it be asked, and else by the older call, as
+// some container filters refuse statx.
 #pragma once
 
 #include "platform/file_stamp.h"

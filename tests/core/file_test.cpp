@@ -240,6 +240,15 @@ std::vector<std::string> unseen_changes(test::TestDevice& device)
     return unseen;
 }
 
+// Ends the process, with success only when every change was seen; the others are said on standard error.
+[[noreturn]] void exit_with_unseen_changes(test::TestDevice& device)
+{
+    const std::vector<std::string> unseen = unseen_changes(device);
+    for (const std::string& name : unseen)
+        std::fprintf(stderr, "unseen: %s\n", name.c_str());
+    std::_Exit(unseen.empty() ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
 TEST_F(Files, AWatchedFileSeesEveryChangeToIt)
 {
     EXPECT_THAT(unseen_changes(device), IsEmpty());
@@ -253,16 +262,24 @@ TEST_F(Files, AWatchedFileSeesEveryChangeToItWhereNoChangeNotificationCanBeSet)
             std::_Exit(EXIT_FAILURE);
         WatchedKeyValueFile().read(u"/Temp/map");
         device.switch_log(true);
-        const std::vector<std::string> unseen = unseen_changes(device);
-        for (const std::string& name : unseen)
-            std::fprintf(stderr, "unseen: %s\n", name.c_str());
-        std::_Exit(unseen.empty() ? EXIT_SUCCESS : EXIT_FAILURE);
+        exit_with_unseen_changes(device);
     };
     EXPECT_EXIT(without_change_notifications(), testing::ExitedWithCode(EXIT_SUCCESS), "");
     const std::string log = device.log();
     const std::string_view reason = "the system allows no more change notifications";
     EXPECT_NE(log.find(reason), std::string::npos) << log;
     EXPECT_EQ(log.find(reason), log.rfind(reason)) << log;
+}
+
+// Some container filters refuse statx, and the older calls must then tell the versions apart.
+TEST_F(Files, AWatchedFileSeesEveryChangeToItWhereTheHostRefusesStatx)
+{
+    const auto without_statx = [&] {
+        if (!test::refuse_statx())
+            std::_Exit(EXIT_FAILURE);
+        exit_with_unseen_changes(device);
+    };
+    EXPECT_EXIT(without_statx(), testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 // While its folder stays as it was, a watched file that the folder lacks or spells in other letter case is

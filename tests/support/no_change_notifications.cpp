@@ -77,4 +77,9 @@ bool end_at_the_next_folder_reading()
         SECCOMP_RET_KILL_PROCESS);
 }
 
+bool refuse_statx()
+{
+    return answer_calls({ __NR_statx }, SECCOMP_RET_ERRNO | EPERM);
+}
+
 }

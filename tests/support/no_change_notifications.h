@@ -1,5 +1,6 @@
 // A process that the host refuses change notifications, as it does once a user has as many as its limits
-// allow, or any further reading of a folder, to show that nothing searches one.
+// allow, or any further reading of a folder, to show that nothing searches one. Or one that the host refuses
+// the detailed look at a file, as some container filters do.
 #pragma once
 
 namespace tarvesk::test {
@@ -15,5 +16,8 @@ bool refuse_added_watches();
 
 // From now on the host ends this process at its first reading of a folder's entries.
 bool end_at_the_next_folder_reading();
+
+// From now on the host answers every statx with EPERM, and the older stat calls still work.
+bool refuse_statx();
 
 }

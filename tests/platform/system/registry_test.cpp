@@ -125,7 +125,7 @@ TEST_F(Registry, ShowsAnotherProcesssChangeAfterTheDeviceFolderWasReplaced)
 
 // Where the registry's folder cannot be watched, its file is told by its stamp alone, which must see also a
 // rewrite in place that keeps the size and the time: a copy that keeps its times, or a second write within
-// the clock's tick.
+// the clock's tick. Also where the host refuses statx.
 TEST_F(Registry, ShowsARewriteInPlaceThatKeepsSizeAndTime)
 {
     namespace fs = std::filesystem;
@@ -147,17 +147,20 @@ TEST_F(Registry, ShowsARewriteInPlaceThatKeepsSizeAndTime)
         return get_number(u"Key", u"n") == 4u && is_seen;
     };
     EXPECT_TRUE(rewrites_seen(device));
-    ForkedProcess at_the_limit([&] {
-        if (!refuse_added_watches())
-            _exit(EXIT_FAILURE);
-        bool is_seen = false;
-        {
-            const TestDevice other;
-            is_seen = rewrites_seen(other);
-        }
-        _exit(is_seen ? EXIT_SUCCESS : EXIT_FAILURE);
-    });
-    EXPECT_EQ(at_the_limit.wait(), EXIT_SUCCESS) << "with no watch";
+    for (const bool has_statx : { true, false }) {
+        ForkedProcess at_the_limit([&] {
+            if (!refuse_added_watches() || (!has_statx && !refuse_statx()))
+                _exit(EXIT_FAILURE);
+            bool is_seen = false;
+            {
+                const TestDevice other;
+                is_seen = rewrites_seen(other);
+            }
+            _exit(is_seen ? EXIT_SUCCESS : EXIT_FAILURE);
+        });
+        EXPECT_EQ(at_the_limit.wait(), EXIT_SUCCESS)
+            << "with no watch, " << (has_statx ? "with" : "without") << " statx";
+    }
 }
 
 // Every reading then looks at the file, and the first that cannot watch its folder says why.

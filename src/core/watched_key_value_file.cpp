@@ -72,7 +72,9 @@ const KeyValueFile& WatchedKeyValueFile::read(std::u16string_view path)
         path_ = path;
         find_file(path);
     }
-    stamp_ = stamp_of(looked_at);
+    // Without a watch every question reads the file anyway, and a stamp would cost a second search for a name
+    // that the folder spells otherwise or lacks.
+    stamp_ = watch ? stamp_of(looked_at) : std::nullopt;
     read_at = current_file_time();
     file = is_in_folder ? KeyValueFile(looked_at) : KeyValueFile();
     return file;

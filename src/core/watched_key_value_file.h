@@ -38,7 +38,8 @@ private:
     // now leads elsewhere. Found again whenever the watch says that the folder changed.
     std::u16string looked_at;
     bool is_in_folder = false;
-    std::optional<platform::FileStamp> stamp_; // Of what is looked at; empty while it is missing.
+    // Of what is looked at; empty while it is missing or its folder is not watched.
+    std::optional<platform::FileStamp> stamp_;
     std::int64_t read_at = 0; // By the clock of the files' times.
     KeyValueFile file;
 };

@@ -308,6 +308,40 @@ TEST_F(Files, AWatchedFileIsSearchedForOnlyAfterItsFolderChanged)
     EXPECT_EXIT(ask_without_searching(), testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
+// Without a watch the folder is searched at every question for a watched file that it lacks or spells in
+// other letter case, but once only, and not at all for one spelled as asked.
+TEST_F(Files, AWatchedFileIsSearchedForAtMostOnceAQuestionWithoutAWatch)
+{
+    device.write_bytes("Temp/keys/Map", "a 1");
+    const auto count_searches = [&] {
+        if (!test::refuse_change_notifications() || !test::count_folder_readings())
+            std::_Exit(EXIT_FAILURE);
+        const struct {
+            std::u16string_view path;
+            std::u16string_view value;
+            int most_searches;
+        } questions[] = {
+            { u"/Temp/keys/map", u"1", 1 },
+            { u"/Temp/keys/missing", u"none", 1 },
+            { u"/Temp/keys/Map", u"1", 0 },
+        };
+        bool is_frugal = true;
+        for (const auto& [path, value, most_searches] : questions) {
+            constexpr int QUESTIONS = 3;
+            WatchedKeyValueFile watched;
+            watched.read(path);
+            const int before = test::folder_readings_so_far();
+            for (int question = 0; question < QUESTIONS; ++question)
+                is_frugal = watched.read(path).get(u"a", u"none") == value && is_frugal;
+            const int searches = test::folder_readings_so_far() - before;
+            std::fprintf(stderr, "%d searches in %d questions\n", searches, QUESTIONS);
+            is_frugal = searches <= most_searches * QUESTIONS && is_frugal;
+        }
+        std::_Exit(is_frugal ? EXIT_SUCCESS : EXIT_FAILURE);
+    };
+    EXPECT_EXIT(count_searches(), testing::ExitedWithCode(EXIT_SUCCESS), "");
+}
+
 std::string contents(const Buffer& buffer)
 {
     return { buffer.bytes().begin(), buffer.bytes().end() };

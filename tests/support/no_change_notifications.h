@@ -1,6 +1,6 @@
 // A process that the host refuses change notifications, as it does once a user has as many as its limits
 // allow, or any further reading of a folder, to show that nothing searches one. Or one that the host refuses
-// the detailed look at a file, as some container filters do.
+// the detailed look at a file, as some container filters do, or whose readings of folders it counts.
 #pragma once
 
 namespace tarvesk::test {
@@ -19,5 +19,10 @@ bool end_at_the_next_folder_reading();
 
 // From now on the host answers every statx with EPERM, and the older stat calls still work.
 bool refuse_statx();
+
+// From now on the host counts this process's readings of a folder's entries, each at its opening. The count
+// is kept by a thread of its own, which lives as long as the process.
+bool count_folder_readings();
+int folder_readings_so_far();
 
 }

@@ -48,12 +48,16 @@ std::u16string name_in_folder(const std::u16string& folder, std::u16string_view 
 }
 
 // Once a process, since every key map would say it again; not before the log can take it.
-void report_missing_watches()
+void report_missing_watches(DWORD error)
 {
     static std::atomic<bool> is_reported = false;
     OutputStream& log = get_log();
-    if (is_log_enabled() && !is_reported.exchange(true))
-        log << "Key maps are looked at for every character: the system allows no more change notifications\n";
+    if (!is_log_enabled() || is_reported.exchange(true))
+        return;
+    log << "Key maps are looked at for every character: "
+        << (error == ERROR_NO_SYSTEM_RESOURCES ? "the system allows no more change notifications"
+                                               : "the system does not let their folder be watched")
+        << "\n";
 }
 
 }
@@ -100,8 +104,10 @@ void WatchedKeyValueFile::watch_folder(std::u16string_view path)
 {
     const HANDLE change = FindFirstChangeNotification(folder_of(path).c_str(), FALSE, CHANGES);
     watch.reset(change == INVALID_HANDLE_VALUE ? nullptr : change);
-    if (!watch && GetLastError() == ERROR_NO_SYSTEM_RESOURCES)
-        report_missing_watches();
+    // A folder that is missing is no cause for alarm; any other refusal leaves the file to be looked at.
+    const DWORD error = watch ? ERROR_SUCCESS : GetLastError();
+    if (error != ERROR_SUCCESS && error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
+        report_missing_watches(error);
 }
 
 // A search costs more the more files the folder holds, so it is made only when the watch says that the

@@ -254,21 +254,34 @@ TEST_F(Files, AWatchedFileSeesEveryChangeToIt)
     EXPECT_THAT(unseen_changes(device), IsEmpty());
 }
 
-// The file is then read for every question, and the log says why once, also when it was off at first.
+// The file is then read for every question, and the log says why once, also when it was off at first: at
+// the host's limit, and where a folder above may not be watched, one that this user may not read say.
 TEST_F(Files, AWatchedFileSeesEveryChangeToItWhereNoChangeNotificationCanBeSet)
 {
-    const auto without_change_notifications = [&] {
-        if (!test::refuse_change_notifications())
-            std::_Exit(EXIT_FAILURE);
-        WatchedKeyValueFile().read(u"/Temp/map");
-        device.switch_log(true);
-        exit_with_unseen_changes(device);
+    const struct {
+        const char* refusal;
+        std::function<bool()> refuse;
+        std::string_view reason;
+    } refusals[] = {
+        { "at the limit", test::refuse_change_notifications,
+            "the system allows no more change notifications" },
+        { "for a folder above", [] { return test::refuse_added_watches(EACCES); },
+            "the system does not let their folder be watched" },
     };
-    EXPECT_EXIT(without_change_notifications(), testing::ExitedWithCode(EXIT_SUCCESS), "");
-    const std::string log = device.log();
-    const std::string_view reason = "the system allows no more change notifications";
-    EXPECT_NE(log.find(reason), std::string::npos) << log;
-    EXPECT_EQ(log.find(reason), log.rfind(reason)) << log;
+    for (const auto& [refusal, refuse, reason] : refusals) {
+        test::TestDevice refused;
+        const auto without_change_notifications = [&, &refuse = refuse] {
+            if (!refuse())
+                std::_Exit(EXIT_FAILURE);
+            WatchedKeyValueFile().read(u"/Temp/map");
+            refused.switch_log(true);
+            exit_with_unseen_changes(refused);
+        };
+        EXPECT_EXIT(without_change_notifications(), testing::ExitedWithCode(EXIT_SUCCESS), "") << refusal;
+        const std::string log = refused.log();
+        EXPECT_NE(log.find(reason), std::string::npos) << refusal << ": " << log;
+        EXPECT_EQ(log.find("Key maps are"), log.rfind("Key maps are")) << refusal << ": " << log;
+    }
 }
 
 // Some container filters refuse statx, and the older calls must then tell the versions apart.

@@ -95,10 +95,10 @@ bool refuse_change_notifications()
         SECCOMP_RET_ERRNO | EMFILE);
 }
 
-bool refuse_added_watches()
+bool refuse_added_watches(int answer)
 {
-    std::vector<sock_filter> filter =
-        answer_call_with_bits(__NR_inotify_add_watch, IN_MASK_ADD, SECCOMP_RET_ERRNO | ENOSPC);
+    std::vector<sock_filter> filter = answer_call_with_bits(
+        __NR_inotify_add_watch, IN_MASK_ADD, SECCOMP_RET_ERRNO | static_cast<unsigned>(answer));
     return install(filter);
 }
 

@@ -3,6 +3,8 @@
 // the detailed look at a file, as some container filters do, or whose readings of folders it counts.
 #pragma once
 
+#include <cerrno>
+
 namespace tarvesk::test {
 
 // From now on the host refuses this process, and those that it starts, every new change notification, with
@@ -11,8 +13,9 @@ namespace tarvesk::test {
 bool refuse_change_notifications();
 
 // As above, but the host reaches its limit only after the first watch of each notification: it refuses the
-// watches that are added to one it already keeps.
-bool refuse_added_watches();
+// watches that are added to one it already keeps. Or, with another answer, it refuses them for another
+// cause, such as a folder above that this user may not read.
+bool refuse_added_watches(int answer = ENOSPC);
 
 // From now on the host ends this process at its first reading of a folder's entries.
 bool end_at_the_next_folder_reading();

@@ -16,13 +16,6 @@ constexpr DWORD CHANGES =
 
 constexpr int HIGH_PART_SHIFT = 32;
 
-std::u16string folder_of(std::u16string_view path)
-{
-    const std::u16string full = expand_path(path);
-    const std::size_t end = full.find_last_of(u"\\/");
-    return end == std::u16string::npos ? std::u16string(u"\\") : full.substr(0, end + 1);
-}
-
 std::int64_t current_file_time()
 {
     FILETIME now;
@@ -102,7 +95,8 @@ bool WatchedKeyValueFile::is_folder_quiet(std::u16string_view path) const
 
 void WatchedKeyValueFile::watch_folder(std::u16string_view path)
 {
-    const HANDLE change = FindFirstChangeNotification(folder_of(path).c_str(), FALSE, CHANGES);
+    const HANDLE change =
+        FindFirstChangeNotification(directory_part(expand_path(path)).c_str(), FALSE, CHANGES);
     watch.reset(change == INVALID_HANDLE_VALUE ? nullptr : change);
     // A folder that is missing is no cause for alarm; any other refusal leaves the file to be looked at.
     const DWORD error = watch ? ERROR_SUCCESS : GetLastError();
@@ -116,12 +110,11 @@ void WatchedKeyValueFile::watch_folder(std::u16string_view path)
 void WatchedKeyValueFile::find_file(std::u16string_view path)
 {
     const std::u16string full = expand_path(path);
-    const std::size_t name_start = full.find_last_of(u"\\/") + 1;
-    const std::u16string folder = full.substr(0, name_start);
-    const std::u16string_view name = std::u16string_view(full).substr(name_start);
+    const std::u16string folder = directory_part(full);
+    const std::u16string name = file_name_part(full);
     is_in_folder = true;
     looked_at = full;
-    if (!watch || name.find_first_of(u"*?") != std::u16string_view::npos)
+    if (!watch || name.find_first_of(u"*?") != std::u16string::npos)
         return;
     const std::u16string spelled = name_in_folder(folder, name);
     is_in_folder = !spelled.empty();

@@ -8,6 +8,7 @@
 #include "system/immortal.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <deque>
 #include <mutex>
@@ -153,8 +154,20 @@ bool ChangeNotification::wait(std::optional<int> milliseconds) const
 {
     if (is_dead)
         return true;
+    // A signal cuts the poll short, and the wait then goes on for the time that is left.
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds.value_or(0));
     pollfd source = { descriptor, POLLIN, 0 };
-    return poll(&source, 1, milliseconds.value_or(-1)) > 0;
+    for (int limit = milliseconds.value_or(-1);;) {
+        const int ready = poll(&source, 1, limit);
+        if (ready >= 0 || errno != EINTR)
+            return ready > 0;
+        if (milliseconds) {
+            const auto left =
+                std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            limit = static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+        }
+    }
 }
 
 bool ChangeNotification::still_watches_its_folder()

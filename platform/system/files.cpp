@@ -3,15 +3,14 @@
 #include "system/device_path.h"
 #include "system/failure.h"
 #include "system/host_file.h"
+#include "system/host_file_status.h"
 #include "system/kernel_object.h"
 #include "system/names.h"
 
 #include <cstdint>
 #include <cstdio>
-#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -23,27 +22,6 @@ constexpr int HIGH_PART_SHIFT = 32;
 struct OpenFile : KernelObject, HostFile {
     using HostFile::HostFile;
 };
-
-// In 100 ns steps since 1601.
-std::uint64_t steps_since_1601(std::int64_t seconds, std::int64_t nanoseconds)
-{
-    constexpr std::uint64_t UNIX_EPOCH = 11'644'473'600; // Seconds from 1601 to 1970.
-    constexpr std::uint64_t STEPS_A_SECOND = 10'000'000;
-    constexpr std::uint64_t NANOSECONDS_A_STEP = 100;
-    return (UNIX_EPOCH + static_cast<std::uint64_t>(seconds)) * STEPS_A_SECOND
-        + static_cast<std::uint64_t>(nanoseconds) / NANOSECONDS_A_STEP;
-}
-
-std::int64_t steps_since_1601(const statx_timestamp& time)
-{
-    return static_cast<std::int64_t>(steps_since_1601(time.tv_sec, time.tv_nsec));
-}
-
-FILETIME file_time_of(std::int64_t seconds, std::int64_t nanoseconds)
-{
-    const std::uint64_t steps = steps_since_1601(seconds, nanoseconds);
-    return { static_cast<DWORD>(steps), static_cast<DWORD>(steps >> HIGH_PART_SHIFT) };
-}
 
 int access_flags(DWORD access)
 {
@@ -157,34 +135,29 @@ BOOL GetFileInformationByName(
     if (level != FileStatBasicByNameInfo || !information
         || information_size < sizeof(FILE_STAT_BASIC_INFORMATION))
         return fail(ERROR_INVALID_PARAMETER);
-    struct statx status = {};
-    const auto look_at = [&](const std::filesystem::path& host_path) {
-        return statx(AT_FDCWD, host_path.c_str(), AT_STATX_SYNC_AS_STAT, STATX_BASIC_STATS | STATX_BTIME,
-                   &status)
-            == 0;
-    };
     // Asked again and again for the same file, so searched for only when it is not found as spelled.
-    if (!look_at(spelled_host_path(name_view(path))) && !look_at(to_host_path(name_view(path))))
+    std::optional<HostFileStatus> status = host_file_status(spelled_host_path(name_view(path)).c_str());
+    if (!status)
+        status = host_file_status(to_host_path(name_view(path)).c_str());
+    if (!status)
         return host_result(-1);
     auto& data = *static_cast<FILE_STAT_BASIC_INFORMATION*>(information);
     data = {};
-    data.FileId = static_cast<std::int64_t>(status.stx_ino);
-    if (status.stx_mask & STATX_BTIME)
-        data.CreationTime = steps_since_1601(status.stx_btime);
-    data.LastWriteTime = steps_since_1601(status.stx_mtime);
-    data.ChangeTime = steps_since_1601(status.stx_ctime);
-    data.EndOfFile = static_cast<std::int64_t>(status.stx_size);
-    data.FileAttributes = S_ISDIR(status.stx_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
-    data.VolumeSerialNumber = static_cast<std::int64_t>(makedev(status.stx_dev_major, status.stx_dev_minor));
+    data.FileId = status->stamp.number;
+    data.CreationTime = status->stamp.created;
+    data.LastWriteTime = status->stamp.written;
+    data.ChangeTime = status->stamp.changed;
+    data.EndOfFile = status->stamp.size;
+    data.FileAttributes = status->is_folder ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
+    data.VolumeSerialNumber = status->stamp.volume;
     return TRUE;
 }
 
 void GetSystemTimeAsFileTime(FILETIME* now)
 {
-    timespec time = {};
-    clock_gettime(CLOCK_REALTIME, &time);
+    const auto steps = static_cast<std::uint64_t>(host_file_time_now());
     if (now)
-        *now = file_time_of(time.tv_sec, time.tv_nsec);
+        *now = { static_cast<DWORD>(steps), static_cast<DWORD>(steps >> HIGH_PART_SHIFT) };
 }
 
 BOOL MoveFileEx(LPCWSTR from, LPCWSTR to, DWORD flags)

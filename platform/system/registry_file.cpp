@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "system/device_path.h"
+#include "system/host_file_status.h"
 
 #include <atomic>
 #include <cstdio>
@@ -19,13 +20,6 @@ namespace {
 fs::path with_extension(fs::path path, const char* extension)
 {
     return path.replace_extension(extension);
-}
-
-// Size and time give away an editor that wrote into the file itself.
-bool is_same_version(const struct stat& a, const struct stat& b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size
-        && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
 // Once a process: without a watch, every reading looks at the file, which is slower but no less right.
@@ -76,10 +70,12 @@ bool RegistryFile::is_current() const
 {
     if (watch && has_loaded)
         return !watch->wait(0);
-    struct stat status = {};
-    if (stat(path.c_str(), &status) != 0)
-        return !source_status;
-    return source_status && is_same_version(status, *source_status);
+    // The stamp gives away also an editor that wrote into the file itself, and one that kept its size and
+    // time.
+    const auto status = host_file_status(path.c_str());
+    if (!status)
+        return !source_stamp;
+    return source_stamp && status->stamp == *source_stamp && !may_hide_a_change(*source_stamp, read_at);
 }
 
 // A missing file is an empty registry. One that cannot be read looks empty too, but the answer is false,
@@ -100,19 +96,22 @@ bool RegistryFile::load()
 bool RegistryFile::read_file()
 {
     tree = {};
-    source_status.reset();
+    source_stamp.reset();
     HostFile file(path, O_RDONLY);
     if (!file.is_open())
         return errno == ENOENT;
-    const auto status = file.status();
+    const auto status = host_file_status(file.descriptor());
     if (!status)
         return false;
-    std::string text(status->st_size, '\0');
+    // Taken before the reading, so that a change during it leaves the stamp in doubt.
+    const std::int64_t started = host_file_time_now();
+    std::string text(static_cast<std::size_t>(status->stamp.size), '\0');
     if (file.read(text.data(), text.size()) != text.size())
         return false;
     tree = RegistryTree::parse(text);
     source = std::move(file);
-    source_status = status;
+    source_stamp = status->stamp;
+    read_at = started;
     return true;
 }
 

@@ -2,9 +2,10 @@
 //
 // A writer takes a lock, writes a new file and renames it over the old one. Readers therefore need no
 // lock, never meet half a file, and can tell whether their copy still holds from a watch on the folder, or
-// where there is none from one stat().
+// where there is none from the file's stamp, the same by which the key maps are told.
 #pragma once
 
+#include "platform/file_stamp.h"
 #include "system/change_notification.h"
 #include "system/host_file.h"
 #include "system/registry_tree.h"
@@ -35,7 +36,8 @@ private:
 
     // Where `tree` came from. While it stays open, no later file can be given its inode.
     HostFile source;
-    std::optional<struct stat> source_status;
+    std::optional<FileStamp> source_stamp;
+    std::int64_t read_at = 0; // By the clock of the files' times.
 
     // Set before each reading, and signalled by any change in the folder after it. Only a reading that
     // succeeded may be kept on its word.

@@ -14,21 +14,7 @@ namespace {
 constexpr DWORD CHANGES =
     FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_SIZE | FILE_NOTIFY_CHANGE_LAST_WRITE;
 
-constexpr std::int64_t STEPS_A_SECOND = 10'000'000;
-
-// The coarsest clock that a file system keeps times by: FAT's two seconds. A file written within that time
-// before it was read may change again through a link that the watch does not see, and keep both its time
-// and its size.
-constexpr std::int64_t TIME_GRANULARITY = 2 * STEPS_A_SECOND;
-
 constexpr int HIGH_PART_SHIFT = 32;
-
-std::u16string folder_of(std::u16string_view path)
-{
-    const std::u16string full = expand_path(path);
-    const std::size_t end = full.find_last_of(u"\\/");
-    return end == std::u16string::npos ? std::u16string(u"\\") : full.substr(0, end + 1);
-}
 
 std::int64_t current_file_time()
 {
@@ -55,12 +41,16 @@ std::u16string name_in_folder(const std::u16string& folder, std::u16string_view 
 }
 
 // Once a process, since every key map would say it again; not before the log can take it.
-void report_missing_watches()
+void report_missing_watches(DWORD error)
 {
     static std::atomic<bool> is_reported = false;
     OutputStream& log = get_log();
-    if (is_log_enabled() && !is_reported.exchange(true))
-        log << "Key maps are looked at for every character: the system allows no more change notifications\n";
+    if (!is_log_enabled() || is_reported.exchange(true))
+        return;
+    log << "Key maps are looked at for every character: "
+        << (error == ERROR_NO_SYSTEM_RESOURCES ? "the system allows no more change notifications"
+                                               : "the system does not let their folder be watched")
+        << "\n";
 }
 
 }
@@ -68,7 +58,7 @@ void report_missing_watches()
 const KeyValueFile& WatchedKeyValueFile::read(std::u16string_view path)
 {
     const bool is_quiet = is_folder_quiet(path);
-    if (is_quiet && !(is_in_folder && stamp_ && may_hide_a_change(*stamp_, read_at)))
+    if (is_quiet && !(is_in_folder && stamp_ && platform::may_hide_a_change(*stamp_, read_at)))
         return file;
     // The watch is taken back or set before the file is found, looked at and read, and the time is taken
     // before the reading, so that a change meanwhile cannot pass unseen. A quiet watch is left as it is: a
@@ -79,27 +69,21 @@ const KeyValueFile& WatchedKeyValueFile::read(std::u16string_view path)
         path_ = path;
         find_file(path);
     }
-    stamp_ = stamp_of(looked_at);
+    // Without a watch every question reads the file anyway, and a stamp would cost a second search for a name
+    // that the folder spells otherwise or lacks.
+    stamp_ = watch ? stamp_of(looked_at) : std::nullopt;
     read_at = current_file_time();
     file = is_in_folder ? KeyValueFile(looked_at) : KeyValueFile();
     return file;
 }
 
-std::optional<WatchedKeyValueFile::Stamp> WatchedKeyValueFile::stamp_of(std::u16string_view path)
+std::optional<platform::FileStamp> WatchedKeyValueFile::stamp_of(std::u16string_view path)
 {
     FILE_STAT_BASIC_INFORMATION data;
     if (!GetFileInformationByName(std::u16string(path).c_str(), FileStatBasicByNameInfo, &data, sizeof(data)))
         return std::nullopt;
-    return Stamp { data.VolumeSerialNumber, data.FileId, data.CreationTime, data.LastWriteTime,
+    return platform::FileStamp { data.VolumeSerialNumber, data.FileId, data.CreationTime, data.LastWriteTime,
         data.ChangeTime, data.EndOfFile };
-}
-
-// A change time in whole seconds comes from a file system that keeps no finer times; a finer one moves with
-// every change after it was looked at.
-bool WatchedKeyValueFile::may_hide_a_change(const Stamp& stamp, std::int64_t read_at)
-{
-    return stamp.written + TIME_GRANULARITY >= read_at
-        || (stamp.changed % STEPS_A_SECOND == 0 && stamp.changed + TIME_GRANULARITY >= read_at);
 }
 
 bool WatchedKeyValueFile::is_folder_quiet(std::u16string_view path) const
@@ -111,10 +95,13 @@ bool WatchedKeyValueFile::is_folder_quiet(std::u16string_view path) const
 
 void WatchedKeyValueFile::watch_folder(std::u16string_view path)
 {
-    const HANDLE change = FindFirstChangeNotification(folder_of(path).c_str(), FALSE, CHANGES);
+    const HANDLE change =
+        FindFirstChangeNotification(directory_part(expand_path(path)).c_str(), FALSE, CHANGES);
     watch.reset(change == INVALID_HANDLE_VALUE ? nullptr : change);
-    if (!watch && GetLastError() == ERROR_NO_SYSTEM_RESOURCES)
-        report_missing_watches();
+    // A folder that is missing is no cause for alarm; any other refusal leaves the file to be looked at.
+    const DWORD error = watch ? ERROR_SUCCESS : GetLastError();
+    if (error != ERROR_SUCCESS && error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
+        report_missing_watches(error);
 }
 
 // A search costs more the more files the folder holds, so it is made only when the watch says that the
@@ -123,12 +110,11 @@ void WatchedKeyValueFile::watch_folder(std::u16string_view path)
 void WatchedKeyValueFile::find_file(std::u16string_view path)
 {
     const std::u16string full = expand_path(path);
-    const std::size_t name_start = full.find_last_of(u"\\/") + 1;
-    const std::u16string folder = full.substr(0, name_start);
-    const std::u16string_view name = std::u16string_view(full).substr(name_start);
+    const std::u16string folder = directory_part(full);
+    const std::u16string name = file_name_part(full);
     is_in_folder = true;
     looked_at = full;
-    if (!watch || name.find_first_of(u"*?") != std::u16string_view::npos)
+    if (!watch || name.find_first_of(u"*?") != std::u16string::npos)
         return;
     const std::u16string spelled = name_in_folder(folder, name);
     is_in_folder = !spelled.empty();

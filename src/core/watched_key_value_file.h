@@ -6,6 +6,7 @@
 
 #include "core/key_value_file.h"
 #include "core/unique_handle.h"
+#include "platform/file_stamp.h"
 #include "platform/files.h"
 
 #include <cstdint>
@@ -19,24 +20,10 @@ public:
     const KeyValueFile& read(std::u16string_view path);
 
 private:
-    // What gives away a change that the folder's watch cannot see, such as a write through a link from
-    // another folder, or a folder that a link on the way to it now leads elsewhere.
-    struct Stamp {
-        std::int64_t volume = 0; // With the file's number, tells the file from another that took its name,
-        std::int64_t number = 0; // also on a host that keeps no times of creation.
-        std::int64_t created = 0;
-        std::int64_t written = 0; // By the clock of the files' times.
-        std::int64_t changed = 0; // Moves also when a write is given an older time.
-        std::int64_t size = 0;
-
-        bool operator==(const Stamp&) const = default;
-    };
-
-    // Empty when there is no such file.
-    static std::optional<Stamp> stamp_of(std::u16string_view path);
-
-    // Whether a file with this stamp, read at that time, could have changed since and kept the stamp.
-    static bool may_hide_a_change(const Stamp& stamp, std::int64_t read_at);
+    // Empty when there is no such file. The stamp gives away a change that the folder's watch cannot see,
+    // such as a write through a link from another folder, or a folder that a link on the way to it now leads
+    // elsewhere.
+    static std::optional<platform::FileStamp> stamp_of(std::u16string_view path);
 
     // Whether neither the folder nor what is looked at in it has changed since the last reading.
     bool is_folder_quiet(std::u16string_view path) const;
@@ -51,7 +38,8 @@ private:
     // now leads elsewhere. Found again whenever the watch says that the folder changed.
     std::u16string looked_at;
     bool is_in_folder = false;
-    std::optional<Stamp> stamp_; // Of what is looked at; empty while it is missing.
+    // Of what is looked at; empty while it is missing or its folder is not watched.
+    std::optional<platform::FileStamp> stamp_;
     std::int64_t read_at = 0; // By the clock of the files' times.
     KeyValueFile file;
 };

@@ -240,29 +240,59 @@ std::vector<std::string> unseen_changes(test::TestDevice& device)
     return unseen;
 }
 
+// Ends the process, with success only when every change was seen; the others are said on standard error.
+[[noreturn]] void exit_with_unseen_changes(test::TestDevice& device)
+{
+    const std::vector<std::string> unseen = unseen_changes(device);
+    for (const std::string& name : unseen)
+        std::fprintf(stderr, "unseen: %s\n", name.c_str());
+    std::_Exit(unseen.empty() ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
 TEST_F(Files, AWatchedFileSeesEveryChangeToIt)
 {
     EXPECT_THAT(unseen_changes(device), IsEmpty());
 }
 
-// The file is then read for every question, and the log says why once, also when it was off at first.
+// The file is then read for every question, and the log says why once, also when it was off at first: at
+// the host's limit, and where a folder above may not be watched, one that this user may not read say.
 TEST_F(Files, AWatchedFileSeesEveryChangeToItWhereNoChangeNotificationCanBeSet)
 {
-    const auto without_change_notifications = [&] {
-        if (!test::refuse_change_notifications())
-            std::_Exit(EXIT_FAILURE);
-        WatchedKeyValueFile().read(u"/Temp/map");
-        device.switch_log(true);
-        const std::vector<std::string> unseen = unseen_changes(device);
-        for (const std::string& name : unseen)
-            std::fprintf(stderr, "unseen: %s\n", name.c_str());
-        std::_Exit(unseen.empty() ? EXIT_SUCCESS : EXIT_FAILURE);
+    const struct {
+        const char* refusal;
+        std::function<bool()> refuse;
+        std::string_view reason;
+    } refusals[] = {
+        { "at the limit", test::refuse_change_notifications,
+            "the system allows no more change notifications" },
+        { "for a folder above", [] { return test::refuse_added_watches(EACCES); },
+            "the system does not let their folder be watched" },
     };
-    EXPECT_EXIT(without_change_notifications(), testing::ExitedWithCode(EXIT_SUCCESS), "");
-    const std::string log = device.log();
-    const std::string_view reason = "the system allows no more change notifications";
-    EXPECT_NE(log.find(reason), std::string::npos) << log;
-    EXPECT_EQ(log.find(reason), log.rfind(reason)) << log;
+    for (const auto& [refusal, refuse, reason] : refusals) {
+        test::TestDevice refused;
+        const auto without_change_notifications = [&, &refuse = refuse] {
+            if (!refuse())
+                std::_Exit(EXIT_FAILURE);
+            WatchedKeyValueFile().read(u"/Temp/map");
+            refused.switch_log(true);
+            exit_with_unseen_changes(refused);
+        };
+        EXPECT_EXIT(without_change_notifications(), testing::ExitedWithCode(EXIT_SUCCESS), "") << refusal;
+        const std::string log = refused.log();
+        EXPECT_NE(log.find(reason), std::string::npos) << refusal << ": " << log;
+        EXPECT_EQ(log.find("Key maps are"), log.rfind("Key maps are")) << refusal << ": " << log;
+    }
+}
+
+// Some container filters refuse statx, and the older calls must then tell the versions apart.
+TEST_F(Files, AWatchedFileSeesEveryChangeToItWhereTheHostRefusesStatx)
+{
+    const auto without_statx = [&] {
+        if (!test::refuse_statx())
+            std::_Exit(EXIT_FAILURE);
+        exit_with_unseen_changes(device);
+    };
+    EXPECT_EXIT(without_statx(), testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 // While its folder stays as it was, a watched file that the folder lacks or spells in other letter case is
@@ -289,6 +319,40 @@ TEST_F(Files, AWatchedFileIsSearchedForOnlyAfterItsFolderChanged)
         std::_Exit(EXIT_SUCCESS);
     };
     EXPECT_EXIT(ask_without_searching(), testing::ExitedWithCode(EXIT_SUCCESS), "");
+}
+
+// Without a watch the folder is searched at every question for a watched file that it lacks or spells in
+// other letter case, but once only, and not at all for one spelled as asked.
+TEST_F(Files, AWatchedFileIsSearchedForAtMostOnceAQuestionWithoutAWatch)
+{
+    device.write_bytes("Temp/keys/Map", "a 1");
+    const auto count_searches = [&] {
+        if (!test::refuse_change_notifications() || !test::count_folder_readings())
+            std::_Exit(EXIT_FAILURE);
+        const struct {
+            std::u16string_view path;
+            std::u16string_view value;
+            int most_searches;
+        } questions[] = {
+            { u"/Temp/keys/map", u"1", 1 },
+            { u"/Temp/keys/missing", u"none", 1 },
+            { u"/Temp/keys/Map", u"1", 0 },
+        };
+        bool is_frugal = true;
+        for (const auto& [path, value, most_searches] : questions) {
+            constexpr int QUESTIONS = 3;
+            WatchedKeyValueFile watched;
+            watched.read(path);
+            const int before = test::folder_readings_so_far();
+            for (int question = 0; question < QUESTIONS; ++question)
+                is_frugal = watched.read(path).get(u"a", u"none") == value && is_frugal;
+            const int searches = test::folder_readings_so_far() - before;
+            std::fprintf(stderr, "%d searches in %d questions\n", searches, QUESTIONS);
+            is_frugal = searches <= most_searches * QUESTIONS && is_frugal;
+        }
+        std::_Exit(is_frugal ? EXIT_SUCCESS : EXIT_FAILURE);
+    };
+    EXPECT_EXIT(count_searches(), testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 std::string contents(const Buffer& buffer)

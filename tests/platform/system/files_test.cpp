@@ -164,7 +164,7 @@ TEST_F(Files, AChangeNotificationIsSignalledByEveryKindOfChangeInItsFolderAlone)
     EXPECT_FALSE(FindCloseChangeNotification(nullptr));
     // Also where the host allows the folder's own watch but not those on the folders above, without which a
     // replaced parent would pass unseen.
-    for (bool (*const refuse)() : { refuse_change_notifications, refuse_added_watches }) {
+    for (bool (*const refuse)() : { refuse_change_notifications, +[] { return refuse_added_watches(); } }) {
         ForkedProcess at_the_limit([=] {
             const bool is_refused = refuse()
                 && FindFirstChangeNotification(u"\\Program Files", FALSE, CHANGES) == INVALID_HANDLE_VALUE;

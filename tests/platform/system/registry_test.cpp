@@ -123,6 +123,46 @@ TEST_F(Registry, ShowsAnotherProcesssChangeAfterTheDeviceFolderWasReplaced)
     EXPECT_EQ(at_the_limit.wait(), EXIT_SUCCESS) << "with no watch on the folders above";
 }
 
+// Where the registry's folder cannot be watched, its file is told by its stamp alone, which must see also a
+// rewrite in place that keeps the size and the time: a copy that keeps its times, or a second write within
+// the clock's tick. Also where the host refuses statx.
+TEST_F(Registry, ShowsARewriteInPlaceThatKeepsSizeAndTime)
+{
+    namespace fs = std::filesystem;
+    const auto rewrites_seen = [](const TestDevice& rewritten) {
+        const fs::path file = rewritten.folder() / "Windows/registry.ini";
+        const auto rewrite = [&](int number, std::optional<fs::file_time_type> written) {
+            std::ofstream(file, std::ios::trunc) << "[HKEY_CURRENT_USER\\Key]\nn=4:0" << number << "000000\n";
+            if (written)
+                fs::last_write_time(file, *written);
+        };
+        set_number(u"Key", u"n", 0);
+        rewrite(1, fs::file_time_type::clock::now() - std::chrono::seconds(10));
+        bool is_seen = get_number(u"Key", u"n") == 1u;
+        rewrite(2, fs::last_write_time(file));
+        is_seen = get_number(u"Key", u"n") == 2u && is_seen;
+        rewrite(3, std::nullopt);
+        is_seen = get_number(u"Key", u"n") == 3u && is_seen;
+        rewrite(4, fs::last_write_time(file));
+        return get_number(u"Key", u"n") == 4u && is_seen;
+    };
+    EXPECT_TRUE(rewrites_seen(device));
+    for (const bool has_statx : { true, false }) {
+        ForkedProcess at_the_limit([&] {
+            if (!refuse_added_watches() || (!has_statx && !refuse_statx()))
+                _exit(EXIT_FAILURE);
+            bool is_seen = false;
+            {
+                const TestDevice other;
+                is_seen = rewrites_seen(other);
+            }
+            _exit(is_seen ? EXIT_SUCCESS : EXIT_FAILURE);
+        });
+        EXPECT_EQ(at_the_limit.wait(), EXIT_SUCCESS)
+            << "with no watch, " << (has_statx ? "with" : "without") << " statx";
+    }
+}
+
 // Every reading then looks at the file, and the first that cannot watch its folder says why.
 TEST_F(Registry, WorksAndSaysSoOnceWhereItsFolderCannotBeWatched)
 {

@@ -1,10 +1,15 @@
 #include "forked_process.h"
+#include "platform/files.h"
 #include "platform/synchronization.h"
 #include "support/test_device.h"
 #include "support/wait_until.h"
 
+#include <atomic>
+#include <csignal>
 #include <future>
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <thread>
 
 namespace tarvesk::test {
 namespace {
@@ -62,6 +67,36 @@ TEST(NamedMutex, OtherNamesAndOtherDevicesAreIndependent)
     EXPECT_EQ(try_from_another_thread(other_device), WAIT_OBJECT_0);
     for (const HANDLE mutex : { held, other_name, other_device })
         CloseHandle(mutex);
+}
+
+// A signal to the waiting thread does not end its wait, with a time limit or without.
+TEST(ChangeNotification, IsWaitedForThroughSignals)
+{
+    constexpr int SIGNALS = 5;
+    const TestDevice device;
+    struct sigaction ignored = {};
+    struct sigaction before = {};
+    ignored.sa_handler = [](int) {};
+    sigaction(SIGUSR1, &ignored, &before);
+    for (const DWORD limit : { INFINITE, DWORD { 60'000 } }) {
+        const HANDLE watch = FindFirstChangeNotification(u"\\Temp", FALSE, FILE_NOTIFY_CHANGE_FILE_NAME);
+        std::atomic<bool> is_waiting = false;
+        std::atomic<DWORD> result = WAIT_FAILED;
+        std::thread waiter([&] {
+            is_waiting = true;
+            result = WaitForSingleObject(watch, limit);
+        });
+        EXPECT_TRUE(wait_until([&] { return is_waiting.load(); }));
+        for (int signal = 0; signal < SIGNALS; ++signal) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            pthread_kill(waiter.native_handle(), SIGUSR1);
+        }
+        device.write_bytes("Temp/new" + std::to_string(limit), "");
+        waiter.join();
+        EXPECT_EQ(result, WAIT_OBJECT_0) << limit;
+        EXPECT_TRUE(FindCloseChangeNotification(watch));
+    }
+    sigaction(SIGUSR1, &before, nullptr);
 }
 
 TEST(Threads, LoseNoCountUnderALockOrInterlocked)

@@ -354,7 +354,7 @@ TEST(Strokes, AreMeasuredOnTheScreenUnlessTheBoardIsEnlarged)
         handheld.start(row.settings);
         const IntPair from = handheld.centre_of(row.key);
         const int a = handheld.index_of(u"a");
-        const IntPair travel = scale_point(row.travel, row.display.dpi / 96);
+        const IntPair travel = scale_point(row.travel, row.display.dpi / 96.0);
         handheld.press(from);
         handheld.screen.advance(row.hold);
         for (int move = 1; move <= row.moves; ++move) {

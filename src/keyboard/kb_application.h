@@ -79,6 +79,8 @@ private:
     void on_stylus_down(IntPair point);
     void on_stylus_move(IntPair point);
     void feed_resting_stylus();
+    bool has_caught_up() const;
+    void note_rest();
     bool follow_stylus();
     void track_board_under_stylus(IntPair point);
     void follow_moving_board();

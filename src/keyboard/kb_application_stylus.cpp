@@ -54,7 +54,6 @@ void kbApplication::on_stylus_down(IntPair point)
     history = { { point, press.time, true } };
     press_clock.restart();
     repeating = false;
-    SetTimer(main_window(), FEED_TIMER, FEED_MILLISECONDS, nullptr);
 
     if (std::exchange(reload_pending, false))
         reload_settings();
@@ -82,24 +81,41 @@ void kbApplication::on_stylus_move(IntPair point)
 {
     if (!pointer_tracker.held())
         return;
+    note_rest();
     stylus = point;
     stylus_moved = stylus_moved || point != press_point;
     follow_stylus();
+    if (!has_caught_up())
+        SetTimer(main_window(), FEED_TIMER, FEED_MILLISECONDS, nullptr);
     invalidate();
 }
 
 // X tells of a pointer only when it moves, where a touch panel goes on telling where a pen rests, and the
-// smoothing and the slip at the lift count on being told. So the last place is told again while X is silent.
-// A pen that has not moved since the pen-down keeps its key, however the board moves under it.
+// smoothing counts on being told. So the last place is told again while X is silent, until the smoothing has
+// caught up with it.
 void kbApplication::feed_resting_stylus()
 {
-    const DWORD now = GetTickCount();
-    if (!pointer_tracker.held() || now - history.front().tick < FEED_MILLISECONDS)
+    if (!pointer_tracker.held())
         return;
-    if (!stylus_moved)
-        record_sample({ press_point, now, true });
-    else if (follow_stylus())
+    if (follow_stylus())
         invalidate();
+    if (has_caught_up())
+        KillTimer(main_window(), FEED_TIMER);
+}
+
+bool kbApplication::has_caught_up() const
+{
+    return smooth_previous == stylus && smooth_last == stylus;
+}
+
+// The slip at the lift looks for where the pen was a moment before. One that has caught up, or that has not
+// moved since the pen-down, has rested where it was last seen until now.
+void kbApplication::note_rest()
+{
+    const StrokeSample last = history.front();
+    const DWORD now = GetTickCount();
+    if (now - last.tick >= FEED_MILLISECONDS)
+        record_sample({ last.point, now, last.still });
 }
 
 // Answers whether anything drawn has changed.

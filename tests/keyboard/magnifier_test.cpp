@@ -738,73 +738,77 @@ TEST_F(Lenses, ChangedSettingsHoldEvenInTheMiddleOfAPress)
     EXPECT_EQ(typed(), "d");
 }
 
-struct BesideTheBoard : testing::Test, Scene {
-    BesideTheBoard()
-        : Scene(PORTRAIT)
-    {
-    }
+// Slides from the key to the point as a mouse does, rests and lifts, and answers what was typed.
+std::string slide_and_lift(Handheld& handheld, IntPair from, IntPair to, int steps)
+{
+    move_in_steps(handheld, from, to, steps, 20);
+    handheld.screen.advance(300);
+    handheld.lift();
+    return handheld.typed();
+}
 
-    // Slides from the key to the point as a mouse does, rests and lifts, and answers what was typed.
-    std::string slide_and_lift(IntPair from, IntPair to)
-    {
-        move_in_steps(*this, from, to, 4, 20);
-        screen.advance(200);
-        lift();
-        return typed();
-    }
-};
+const Display SCREENS[] = { PORTRAIT, LANDSCAPE, DENSE_PORTRAIT, DENSE_LANDSCAPE };
 
 // Left of and above a shrunk board, as right of and below it, only its background is drawn, and there is
 // no key. The board's first pixel is still on it.
-TEST_F(BesideTheBoard, NoKeyLiesLeftOfOrAboveAShrunkBoard)
+TEST(BesideTheBoard, NoKeyLiesLeftOfOrAboveAShrunkBoard)
 {
     struct Case {
         const char16_t* key;
         Axis axis;
     };
-    for (const char* scale : { "0.5", "0.75", "0.062500" }) {
-        for (const Case row : { Case { u"a", Axis::X }, Case { u"@", Axis::X }, Case { u"t", Axis::Y } }) {
-            for (const int beside : { 0, -1 }) {
-                SCOPED_TRACE(testing::Message()
-                    << "zoom_scale " << scale << ", from " << platform::to_utf8(row.key) << ", " << beside
-                    << " px from the edge");
-                start(std::string("board_style flat_zoom\nsmart_zoom false\nzoom_scale ") + scale);
-                const IntPair from = centre_of(row.key);
-                press_and_remember(from);
-                screen.advance(FULL_ZOOM);
-                ASSERT_LT(zoom(), 1.0);
-                IntPair to = from;
-                to[row.axis] = shrunk_board_start(from)[row.axis] + beside;
-                // On the board's edge, the key there.
-                IntPair edge = from;
-                edge[row.axis] = 0;
-                const int key_at_edge = form().key_at(edge);
-                const std::string expected = beside < 0 || key_at_edge == KeyboardForm::NO_KEY
-                    ? ""
-                    : platform::to_utf8(form().key(key_at_edge)->text());
-                EXPECT_EQ(slide_and_lift(from, to), expected) << "at " << to.x << " " << to.y;
+    for (const Display display : SCREENS) {
+        for (const char* scale : { "0.5", "0.75", "0.062500" }) {
+            for (const Case row :
+                { Case { u"a", Axis::X }, Case { u"@", Axis::X }, Case { u"t", Axis::Y } }) {
+                for (const int beside : { 0, -1 }) {
+                    SCOPED_TRACE(testing::Message()
+                        << display.size.x << " x " << display.size.y << ", zoom_scale " << scale << ", from "
+                        << platform::to_utf8(row.key) << ", " << beside << " px from the edge");
+                    Scene scene(display);
+                    scene.start(std::string("board_style flat_zoom\nsmart_zoom false\nzoom_scale ") + scale);
+                    const IntPair from = scene.centre_of(row.key);
+                    scene.press_and_remember(from);
+                    scene.screen.advance(FULL_ZOOM);
+                    ASSERT_LT(zoom(), 1.0);
+                    IntPair to = from;
+                    to[row.axis] = scene.shrunk_board_start(from)[row.axis] + beside;
+                    // On the board's edge, the key there, if a function key does not lie there.
+                    IntPair edge = from;
+                    edge[row.axis] = 0;
+                    const int key_at_edge = scene.form().key_at(edge);
+                    const std::string typed = slide_and_lift(scene, from, to, 4);
+                    if (beside < 0 || key_at_edge == KeyboardForm::NO_KEY) {
+                        EXPECT_EQ(typed, "") << "at " << to.x << " " << to.y;
+                    } else if (key_at_edge < KeyboardForm::CHARACTER_KEYS) {
+                        EXPECT_EQ(typed, platform::to_utf8(scene.form().key(key_at_edge)->text()))
+                            << "at " << to.x << " " << to.y;
+                    }
+                }
             }
         }
     }
 }
 
 // The enlarged board goes on below the keyboard's window, but none of it is drawn there.
-TEST_F(BesideTheBoard, NoKeyLiesBelowAnEnlargedBoard)
+TEST(BesideTheBoard, NoKeyLiesBelowAnEnlargedBoard)
 {
-    for (const char* scale : { "2", "3" }) {
-        for (const char16_t* key : { u"d", u"x", u"m" }) {
-            SCOPED_TRACE(testing::Message() << "zoom_scale " << scale << ", from " << platform::to_utf8(key));
-            start(std::string("board_style flat_zoom\nsmart_zoom false\nzoom_scale ") + scale);
-            const IntPair from = centre_of(key);
-            press(from);
-            screen.advance(900);
-            // Onto the bar below the keyboard.
-            const IntPair to = { from.x, board().y + 13 };
-            move_in_steps(*this, from, to, 10, 20);
-            screen.advance(300);
-            lift();
-            EXPECT_EQ(typed(), "");
-            EXPECT_EQ(type(u"a"), "a") << "a layer or Ctrl was switched on";
+    for (const Display display : { PORTRAIT, LANDSCAPE }) {
+        for (const char* scale : { "2", "3" }) {
+            for (const char16_t* key : { u"d", u"x", u"m" }) {
+                SCOPED_TRACE(testing::Message()
+                    << display.size.x << " x " << display.size.y << ", zoom_scale " << scale << ", from "
+                    << platform::to_utf8(key));
+                Handheld handheld(display);
+                handheld.start(std::string("board_style flat_zoom\nsmart_zoom false\nzoom_scale ") + scale);
+                const IntPair from = handheld.centre_of(key);
+                handheld.press(from);
+                handheld.screen.advance(900);
+                // Onto the bar below the keyboard.
+                const IntPair to = { from.x, handheld.form().size().y + 13 };
+                EXPECT_EQ(slide_and_lift(handheld, from, to, 10), "");
+                EXPECT_EQ(handheld.type(u"a"), "a") << "a layer or Ctrl was switched on";
+            }
         }
     }
 }

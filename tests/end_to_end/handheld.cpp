@@ -202,8 +202,17 @@ void Handheld::tap_options_entry()
 
 void Handheld::hold(std::u16string_view layout_name, char16_t character)
 {
-    user().press(
-        on_screen(skin().character_key(index_in(characters_of(layout_name, false, false), character))));
+    user().press(key_on_screen(layout_name, character));
+}
+
+void Handheld::move_onto(std::u16string_view layout_name, char16_t character)
+{
+    user().move(key_on_screen(layout_name, character));
+}
+
+POINT Handheld::key_on_screen(std::u16string_view layout_name, char16_t character)
+{
+    return on_screen(skin().character_key(index_in(characters_of(layout_name, false, false), character)));
 }
 
 RECT Handheld::await_magnifier()

@@ -83,6 +83,8 @@ public:
 
     // Keeps the stylus on the key until `user().release()`.
     void hold(std::u16string_view layout_name, char16_t character);
+    // Moves the held stylus onto the key in one step, as a quick mouse does.
+    void move_onto(std::u16string_view layout_name, char16_t character);
     RECT await_magnifier();
 
     // Turns a rotatable screen: "left" or "normal".
@@ -101,6 +103,7 @@ private:
     void start_receiver();
     void tap_on_board(POINT point);
     POINT on_screen(POINT on_board) const;
+    POINT key_on_screen(std::u16string_view layout_name, char16_t character);
     void type_from(const std::u16string& plain, const std::u16string& shifted, std::u16string_view text);
 
     HandheldOptions options;

@@ -4,6 +4,7 @@
 #include "system/rect.h"
 
 #include <gmock/gmock.h>
+#include <thread>
 
 namespace tarvesk::test {
 namespace {
@@ -56,6 +57,20 @@ TEST_P(TypingTest, NeitherTheMagnifierNorTheBarTakesTheFocus)
     handheld.await_keyboard();
     handheld.type(u"english", u"o\n");
     EXPECT_EQ(handheld.terminal().next_line(), "go");
+}
+
+// X tells of the pointer once as it jumps onto the key, and nothing while it rests there, which is long enough
+// for the key under the pen to be the one typed. The way runs aslant, so that it is no stroke.
+TEST_P(TypingTest, AQuickSlideAndARestTypeTheKeyUnderThePen)
+{
+    using namespace std::chrono_literals;
+    handheld.hold(u"english", u'e');
+    std::this_thread::sleep_for(900ms);
+    handheld.move_onto(u"english", u'g');
+    std::this_thread::sleep_for(300ms);
+    handheld.user().release();
+    handheld.type(u"english", u"\n");
+    EXPECT_EQ(handheld.terminal().next_line(), "g");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TypingTest,

@@ -55,6 +55,12 @@ void XUser::press(POINT point)
     XSync(display, False);
 }
 
+void XUser::move(POINT point)
+{
+    queue_move(point);
+    XSync(display, False);
+}
+
 void XUser::release()
 {
     XTestFakeButtonEvent(display, Button1, False, CurrentTime);

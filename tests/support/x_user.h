@@ -27,6 +27,7 @@ public:
 
     // The events of one call reach the server together, so no load can stretch a tap into a long press.
     void press(POINT point);
+    void move(POINT point);
     void release();
     void drag(POINT from, POINT to);
     void tap(POINT point);

@@ -59,8 +59,8 @@ TEST_P(TypingTest, NeitherTheMagnifierNorTheBarTakesTheFocus)
     EXPECT_EQ(handheld.terminal().next_line(), "go");
 }
 
-// X tells of the pointer once as it jumps onto the key, and nothing while it rests there, which is long enough
-// for the key under the pen to be the one typed. The way runs aslant, so that it is no stroke.
+// X tells of the pointer once as it jumps onto the key, and nothing while it rests there, which is long
+// enough for the key under the pen to be the one typed. The way runs aslant, so that it is no stroke.
 TEST_P(TypingTest, AQuickSlideAndARestTypeTheKeyUnderThePen)
 {
     using namespace std::chrono_literals;

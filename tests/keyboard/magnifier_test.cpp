@@ -802,12 +802,14 @@ TEST(BesideTheBoard, NoKeyLiesBelowAnEnlargedBoard)
                 Handheld handheld(display);
                 handheld.start(std::string("board_style flat_zoom\nsmart_zoom false\nzoom_scale ") + scale);
                 const IntPair from = handheld.centre_of(key);
+                const int a = handheld.index_of(u"a");
                 handheld.press(from);
                 handheld.screen.advance(900);
                 // Onto the bar below the keyboard.
                 const IntPair to = { from.x, handheld.form().size().y + 13 };
                 EXPECT_EQ(slide_and_lift(handheld, from, to, 10), "");
-                EXPECT_EQ(handheld.type(u"a"), "a") << "a layer or Ctrl was switched on";
+                handheld.tap(handheld.centre_of(a));
+                EXPECT_EQ(handheld.typed(), "a") << "a layer or Ctrl was switched on";
             }
         }
     }

@@ -67,9 +67,10 @@ TEST_F(Zoom, WaitsAndThenGrowsAlongItsCurve)
 
 TEST_F(Zoom, MovingHardlyHurriesIt)
 {
+    // A pen that trembles between two pixels.
     press(centre_of(u"g"));
-    for (int count = 0; count < 53; ++count)
-        move(centre_of(u"g"));
+    for (int count = 1; count <= 53; ++count)
+        move(centre_of(u"g") + IntPair { count % 2, 0 });
     EXPECT_EQ(zoom(), 1.0);
     move(centre_of(u"g"));
     EXPECT_GT(zoom(), 1.0);
@@ -812,6 +813,26 @@ TEST(BesideTheBoard, NoKeyLiesBelowAnEnlargedBoard)
                 EXPECT_EQ(handheld.typed(), "a") << "a layer or Ctrl was switched on";
             }
         }
+    }
+}
+
+// The strip above the keyboard shows the enlarged board, and what it shows of a key is that key.
+TEST(BesideTheBoard, TheStripAboveTheKeyboardHoldsTheEnlargedKeys)
+{
+    for (const Display display : SCREENS) {
+        SCOPED_TRACE(testing::Message() << display.size.x << " x " << display.size.y);
+        Handheld handheld(display);
+        handheld.start("board_style flat_zoom\nsmart_zoom false\nzoom_scale 2");
+        const IntPair from = handheld.centre_of(u"t");
+        handheld.press(from);
+        handheld.screen.advance(FULL_ZOOM);
+        ASSERT_TRUE(Handheld::magnifier_visible());
+        // The top of the enlarged face lies about as far above the pen as the focus lies below the face's
+        // top.
+        const Widget& face = *handheld.form().key_face(handheld.index_of(u"t"));
+        const IntPair in_strip = { from.x, from.y - (handheld.form().focus().y - face.position().y) };
+        ASSERT_LT(in_strip.y, 0);
+        EXPECT_EQ(slide_and_lift(handheld, from, in_strip, 4), "t");
     }
 }
 

@@ -16,12 +16,14 @@ struct Stylus : testing::Test, Handheld {
         SendMessage(keyboard_application->main_window(), message, 0, MAKELONG(point.x, point.y));
     }
 
+    // In three steps at the end of the time, as a mouse tells of a quick move.
     void flick(IntPair from, IntPair travel, DWORD milliseconds)
     {
+        constexpr int STEPS = 3;
         press(from);
         screen.advance(milliseconds);
-        for (int count = 0; count < 8; ++count)
-            move(from + travel);
+        for (int step = 1; step <= STEPS; ++step)
+            move(from + divide_point(scale_point(travel, step), STEPS));
         lift();
     }
 };

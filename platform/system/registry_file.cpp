@@ -5,6 +5,7 @@
 #include "system/host_file_status.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -22,15 +23,18 @@ fs::path with_extension(fs::path path, const char* extension)
     return path.replace_extension(extension);
 }
 
-// Once a process: without a watch, every reading looks at the file, which is slower but no less right.
+// Once a process: without a watch, every reading looks at the file, which is slower but no less right. A
+// folder that is not there yet is no cause for alarm.
 void report_missing_watch(int host_error)
 {
     static std::atomic<bool> is_reported = false;
-    if (!ChangeNotification::is_out_of_watches(host_error) || is_reported.exchange(true))
+    if (host_error == ENOENT || host_error == ENOTDIR || is_reported.exchange(true))
         return;
-    std::fprintf(stderr,
-        "registry: the host allows no more change notifications (%s), so every reading looks at the file\n",
-        std::strerror(host_error));
+    const char* cause = ChangeNotification::is_out_of_watches(host_error)
+        ? "the host allows no more change notifications"
+        : "the host does not let its folder be watched";
+    std::fprintf(
+        stderr, "registry: %s (%s), so every reading looks at the file\n", cause, std::strerror(host_error));
 }
 
 }

@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <sys/resource.h>
 
 namespace tarvesk::test {
@@ -163,29 +164,37 @@ TEST_F(Registry, ShowsARewriteInPlaceThatKeepsSizeAndTime)
     }
 }
 
-// Every reading then looks at the file, and the first that cannot watch its folder says why.
+// Every reading then looks at the file, and the first that cannot watch its folder says why: at the host's
+// limit, or where a folder above may not be read.
 TEST_F(Registry, WorksAndSaysSoOnceWhereItsFolderCannotBeWatched)
 {
-    const std::filesystem::path errors = device.folder() / "Temp/errors";
-    ForkedProcess without_change_notifications([&] {
-        const int said = open(errors.c_str(), O_WRONLY | O_CREAT, 0600);
-        if (said < 0 || dup2(said, STDERR_FILENO) < 0 || !refuse_change_notifications())
-            _exit(EXIT_FAILURE);
-        for (DWORD number = 1; number <= 3; ++number) {
-            const TestDevice other;
-            set_number(u"Key", u"n", 0);
-            ForkedProcess([=] { set_number(u"Key", u"n", number); }).wait();
-            if (get_number(u"Key", u"n") != number)
+    const std::pair<std::function<bool()>, const char*> refusals[] = {
+        { refuse_change_notifications, "no more change notifications" },
+        { [] { return refuse_added_watches(EACCES); }, "does not let its folder be watched" },
+    };
+    for (const auto& [refuse, said_why] : refusals) {
+        const std::filesystem::path errors = device.folder() / "Temp/errors";
+        std::filesystem::remove(errors);
+        ForkedProcess without_change_notifications([&] {
+            const int said = open(errors.c_str(), O_WRONLY | O_CREAT, 0600);
+            if (said < 0 || dup2(said, STDERR_FILENO) < 0 || !refuse())
                 _exit(EXIT_FAILURE);
-        }
-        _exit(EXIT_SUCCESS);
-    });
-    EXPECT_EQ(without_change_notifications.wait(), EXIT_SUCCESS);
-    std::ifstream said(errors);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(said, line);)
-        lines.push_back(line);
-    EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr("no more change notifications")));
+            for (DWORD number = 1; number <= 3; ++number) {
+                const TestDevice other;
+                set_number(u"Key", u"n", 0);
+                ForkedProcess([=] { set_number(u"Key", u"n", number); }).wait();
+                if (get_number(u"Key", u"n") != number)
+                    _exit(EXIT_FAILURE);
+            }
+            _exit(EXIT_SUCCESS);
+        });
+        EXPECT_EQ(without_change_notifications.wait(), EXIT_SUCCESS) << said_why;
+        std::ifstream said(errors);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(said, line);)
+            lines.push_back(line);
+        EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr(said_why)));
+    }
 }
 
 TEST_F(Registry, LosesNoUpdateAmongProcessesAndThreads)

@@ -172,7 +172,9 @@ TEST_F(Registry, WorksAndSaysSoOnceWhereItsFolderCannotBeWatched)
         { refuse_change_notifications, "no more change notifications" },
         { [] { return refuse_added_watches(EACCES); }, "does not let its folder be watched" },
     };
-    for (const auto& [refuse, said_why] : refusals) {
+    for (const auto& refusal : refusals) {
+        const std::function<bool()>& refuse = refusal.first;
+        const char* said_why = refusal.second;
         const std::filesystem::path errors = device.folder() / "Temp/errors";
         std::filesystem::remove(errors);
         ForkedProcess without_change_notifications([&] {

@@ -60,8 +60,8 @@ private:
     // Longer than any quick tap.
     static constexpr double NO_PRESS_YET = 1000000.0;
 
-    // While the stylus is down and X tells nothing, its place is told again at about the pace of a touch
-    // panel.
+    // While X tells nothing of a stylus that the smoothing has not caught up with, its place is told again at
+    // about the pace of a touch panel.
     static constexpr UINT FEED_TIMER = 2;
     static constexpr UINT FEED_MILLISECONDS = 10;
 

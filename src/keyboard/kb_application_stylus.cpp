@@ -224,7 +224,7 @@ void kbApplication::on_stylus_up()
 {
     if (!pointer_tracker.held())
         return;
-    // Where the pen came down, the board was as the press saw it.
+    // A pen that had not moved yet was on the key that it came down on, however the board has moved since.
     const StrokeSample& before = sample_before_lift();
     form_.track_pointer(event_at(before.still ? press_point : point_on_board(before.point)));
 }

@@ -82,7 +82,7 @@ private:
     bool has_caught_up() const;
     void note_rest();
     bool follow_stylus();
-    void track_board_under_stylus(IntPair point);
+    void track_board_point(IntPair on_board);
     void follow_moving_board();
     void on_stylus_up();
     const StrokeSample& sample_before_lift() const;
@@ -90,8 +90,8 @@ private:
     void end_press();
     IntPair smooth_point(IntPair point);
     IntPair point_on_board(IntPair point) const;
-    ClipRect drawn_board_area() const;
-    IntPair stroke_travel(IntPair smoothed) const;
+    ClipRect drawn_board_area(const ClipRect& area) const;
+    IntPair stroke_travel(IntPair smoothed, IntPair on_board) const;
     void record_sample(const StrokeSample& sample);
     void on_key_changed();
     bool detect_stroke(double press_seconds);
@@ -170,7 +170,6 @@ private:
     // The press. The tracker says whether the stylus is down, and its start is what the zoom is anchored to.
     VelocityTracker pointer_tracker;
     IntPair stylus; // Where the stylus was last reported, before the smoothing.
-    bool stylus_moved = false; // Since the pen-down.
     IntPair smooth_previous;
     IntPair smooth_last;
     std::deque<StrokeSample> history; // Newest first; never empty while the stylus is down.

@@ -49,7 +49,6 @@ void kbApplication::on_stylus_down(IntPair point)
     press.down = true;
     pointer_tracker.on_pointer(press);
     smooth_previous = smooth_last = lens_center = press_point = stylus = point;
-    stylus_moved = false;
     travel = {};
     history = { { point, press.time, true } };
     press_clock.restart();
@@ -83,7 +82,6 @@ void kbApplication::on_stylus_move(IntPair point)
         return;
     note_rest();
     stylus = point;
-    stylus_moved = stylus_moved || point != press_point;
     follow_stylus();
     if (!has_caught_up())
         SetTimer(main_window(), FEED_TIMER, FEED_MILLISECONDS, nullptr);
@@ -129,24 +127,26 @@ bool kbApplication::follow_stylus()
     if (zoom_settings.board_style == BoardStyle::IZoom && zoom_ > 1.0)
         lens_center.y = std::max(smoothed.y, 0);
     record_sample({ smoothed, GetTickCount() });
-    travel = stroke_travel(smoothed);
-    track_board_under_stylus(smoothed);
+    const IntPair on_board = point_on_board(smoothed);
+    travel = stroke_travel(smoothed, on_board);
+    track_board_point(on_board);
     return lens_center != old_lens_center || form_.current_key() != old_key;
 }
 
-void kbApplication::track_board_under_stylus(IntPair point)
+void kbApplication::track_board_point(IntPair on_board)
 {
     const int old_key = form_.current_key();
-    form_.track_pointer(event_at(point_on_board(point)));
+    form_.track_pointer(event_at(on_board));
     if (form_.current_key() != old_key)
         on_key_changed();
 }
 
-// The flat zoom moves the board under a pen that rests, and the key pressed is the one drawn under it.
+// The flat zoom moves the board under a pen that rests, and the key pressed is the one drawn under it. One
+// that has not moved since the pen-down keeps its key.
 void kbApplication::follow_moving_board()
 {
-    if (pointer_tracker.held() && stylus_moved)
-        track_board_under_stylus(history.front().point);
+    if (pointer_tracker.held() && !history.front().still)
+        track_board_point(point_on_board(history.front().point));
 }
 
 IntPair kbApplication::smooth_point(IntPair point)
@@ -170,7 +170,7 @@ IntPair kbApplication::point_on_board(IntPair point) const
     const IntPair board = form_size();
     IntPair on_board = stretched_source_point(area.min, area.size(), {}, board, point);
     // Where no board is drawn there is no key, though the stretch carried on may still reach the board there.
-    const ClipRect drawn = drawn_board_area();
+    const ClipRect drawn = drawn_board_area(area);
     for (const Axis axis : { Axis::X, Axis::Y }) {
         if (point[axis] < drawn.min[axis])
             on_board[axis] = std::min(on_board[axis], -1);
@@ -180,20 +180,20 @@ IntPair kbApplication::point_on_board(IntPair point) const
     return on_board;
 }
 
-// The flat zoom shows the board in the keyboard window and, while it is there, in the magnifier's strip above
-// it, as far as the board reaches. The window may be larger than the board, but nothing is drawn beyond it.
-ClipRect kbApplication::drawn_board_area() const
+// The flat zoom shows the board, drawn over `area`, in the keyboard window and, while it is there, in the
+// magnifier's strip above it. The window may be larger than the board, but nothing is drawn beyond it.
+ClipRect kbApplication::drawn_board_area(const ClipRect& area) const
 {
     const int strip = is_magnifying() ? zoom_window_size().y : 0;
-    return flat_zoom_area().intersected({ { 0, -strip }, form_size() });
+    return area.intersected({ { 0, -strip }, form_size() });
 }
 
 // An enlarged board moves the press point along with it, so a stroke is measured there. On any other board it
 // is the stylus's own way on the screen, which a shrunk board would otherwise multiply.
-IntPair kbApplication::stroke_travel(IntPair smoothed) const
+IntPair kbApplication::stroke_travel(IntPair smoothed, IntPair on_board) const
 {
     if (paints_flat_zoom() && zoom_ > 1.0)
-        return point_on_board(smoothed) - point_on_board(press_point);
+        return on_board - point_on_board(press_point);
     return smoothed - press_point;
 }
 

@@ -231,18 +231,23 @@ void Handheld::lift()
     screen.dispatch_messages();
 }
 
+void Handheld::move_in_steps(IntPair point, int steps, DWORD apart)
+{
+    const IntPair from = stylus;
+    for (int step = 1; step <= steps; ++step) {
+        screen.advance(apart);
+        // A mouse that has not moved tells nothing.
+        if (const IntPair next = from + divide_point(scale_point(point - from, step), steps); next != stylus)
+            move(next);
+    }
+}
+
 void Handheld::slide(IntPair point)
 {
     constexpr int STEPS = 4;
     constexpr DWORD PAUSE = 30;
     constexpr DWORD REST = 360;
-    const IntPair from = stylus;
-    for (int step = 1; step <= STEPS; ++step) {
-        screen.advance(PAUSE);
-        // A mouse that has not moved tells nothing.
-        if (const IntPair next = from + divide_point(scale_point(point - from, step), STEPS); next != stylus)
-            move(next);
-    }
+    move_in_steps(point, STEPS, PAUSE);
     screen.advance(REST);
 }
 

@@ -104,6 +104,10 @@ public:
     void move(IntPair point);
     void lift();
 
+    // Moves from where the stylus is in evenly spaced steps, this long apart, the last of them onto the
+    // point, as a mouse does: a step that would not move is left out.
+    void move_in_steps(IntPair point, int steps, DWORD apart);
+
     // Moves in a few steps, too slowly for a stroke, and rests there long enough for the smoothing to catch
     // up.
     void slide(IntPair point);

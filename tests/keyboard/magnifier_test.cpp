@@ -207,15 +207,6 @@ TEST(FlatZoom, TypesTheKeyDrawnUnderTheStylus)
     }
 }
 
-// Moves the pen in distinct steps, the last of them onto the point, as a mouse does.
-void move_in_steps(Handheld& handheld, IntPair from, IntPair to, int steps, DWORD apart)
-{
-    for (int step = 1; step <= steps; ++step) {
-        handheld.screen.advance(apart);
-        handheld.move(from + divide_point(scale_point(to - from, step), steps));
-    }
-}
-
 // A pen slides onto a key, slowly or in a few quick steps, and X sends nothing more while it rests there.
 // After a rest the key drawn pressed is the one under the pen, and the lift types it; without one, the pen
 // slipped as it was lifted, and the key is the one that it left.
@@ -247,7 +238,7 @@ TEST(Lifting, AfterARestTypesTheKeyDrawnUnderThePen)
                 handheld.press(from);
                 const std::optional<Pixel> pressed_face = face_under(handheld, from, gap);
                 handheld.screen.advance(gesture.hold);
-                move_in_steps(handheld, from, to, gesture.steps, gesture.apart);
+                handheld.move_in_steps(to, gesture.steps, gesture.apart);
                 handheld.screen.advance(rest);
 
                 if (rest == 0) {
@@ -739,10 +730,10 @@ TEST_F(Lenses, ChangedSettingsHoldEvenInTheMiddleOfAPress)
     EXPECT_EQ(typed(), "d");
 }
 
-// Slides from the key to the point as a mouse does, rests and lifts, and answers what was typed.
-std::string slide_and_lift(Handheld& handheld, IntPair from, IntPair to, int steps)
+// Slides from where the stylus is to the point as a mouse does, rests and lifts, and answers what was typed.
+std::string slide_and_lift(Handheld& handheld, IntPair to, int steps)
 {
-    move_in_steps(handheld, from, to, steps, 20);
+    handheld.move_in_steps(to, steps, 20);
     handheld.screen.advance(300);
     handheld.lift();
     return handheld.typed();
@@ -778,7 +769,7 @@ TEST(BesideTheBoard, NoKeyLiesLeftOfOrAboveAShrunkBoard)
                     IntPair edge = from;
                     edge[row.axis] = 0;
                     const int key_at_edge = scene.form().key_at(edge);
-                    const std::string typed = slide_and_lift(scene, from, to, 4);
+                    const std::string typed = slide_and_lift(scene, to, 4);
                     if (beside < 0 || key_at_edge == KeyboardForm::NO_KEY) {
                         EXPECT_EQ(typed, "") << "at " << to.x << " " << to.y;
                     } else if (key_at_edge < KeyboardForm::CHARACTER_KEYS) {
@@ -808,7 +799,7 @@ TEST(BesideTheBoard, NoKeyLiesBelowAnEnlargedBoard)
                 handheld.screen.advance(900);
                 // Onto the bar below the keyboard.
                 const IntPair to = { from.x, handheld.form().size().y + 13 };
-                EXPECT_EQ(slide_and_lift(handheld, from, to, 10), "");
+                EXPECT_EQ(slide_and_lift(handheld, to, 10), "");
                 handheld.tap(handheld.centre_of(a));
                 EXPECT_EQ(handheld.typed(), "a") << "a layer or Ctrl was switched on";
             }
@@ -832,7 +823,7 @@ TEST(BesideTheBoard, TheStripAboveTheKeyboardHoldsTheEnlargedKeys)
         const Widget& face = *handheld.form().key_face(handheld.index_of(u"t"));
         const IntPair in_strip = { from.x, from.y - (handheld.form().focus().y - face.position().y) };
         ASSERT_LT(in_strip.y, 0);
-        EXPECT_EQ(slide_and_lift(handheld, from, in_strip, 4), "t");
+        EXPECT_EQ(slide_and_lift(handheld, in_strip, 4), "t");
     }
 }
 

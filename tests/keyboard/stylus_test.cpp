@@ -19,11 +19,9 @@ struct Stylus : testing::Test, Handheld {
     // In three steps at the end of the time, as a mouse tells of a quick move.
     void flick(IntPair from, IntPair travel, DWORD milliseconds)
     {
-        constexpr int STEPS = 3;
         press(from);
         screen.advance(milliseconds);
-        for (int step = 1; step <= STEPS; ++step)
-            move(from + divide_point(scale_point(travel, step), STEPS));
+        move_in_steps(from + travel, 3, 0);
         lift();
     }
 };
@@ -359,10 +357,7 @@ TEST(Strokes, AreMeasuredOnTheScreenUnlessTheBoardIsEnlarged)
         const IntPair travel = scale_point(row.travel, row.display.dpi / 96.0);
         handheld.press(from);
         handheld.screen.advance(row.hold);
-        for (int move = 1; move <= row.moves; ++move) {
-            handheld.screen.advance(row.moving / row.moves);
-            handheld.move(from + divide_point(scale_point(travel, move), row.moves));
-        }
+        handheld.move_in_steps(from + travel, row.moves, row.moving / row.moves);
         handheld.lift();
         handheld.tap(handheld.centre_of(a));
         EXPECT_EQ(handheld.typed(), row.expected);

@@ -173,8 +173,9 @@ void kbApplication::end_press_with_its_key()
     hide_magnifier();
 }
 
-void kbApplication::invalidate() const
+void kbApplication::invalidate()
 {
+    told_again_only = false;
     InvalidateRect(main_window(), nullptr, FALSE);
 }
 

@@ -30,6 +30,9 @@ public:
     kbApplication(Properties& skin, KeyboardSettings& settings, HINSTANCE instance, HWND sip_window);
     ~kbApplication() override;
 
+    // The keyboard window's timer that tells the keyboard again where a resting stylus is.
+    static constexpr UINT FEED_TIMER = 2;
+
     HWND main_window() const { return main_window_.get(); }
     HWND magnifier_window() const { return magnifier_window_.get(); }
     const KeyboardForm& form() const { return form_; }
@@ -48,9 +51,10 @@ public:
     LRESULT window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
 private:
-    // A point in the keyboard window's coordinates, as the smoothing has it.
+    // A place of the stylus in the keyboard window's coordinates.
     struct StrokeSample {
-        IntPair point;
+        IntPair point; // As the smoothing has it.
+        IntPair pen; // As it was told.
         DWORD tick = 0;
         bool still = false; // The pen had not moved since the pen-down.
     };
@@ -62,7 +66,6 @@ private:
 
     // While X tells nothing of a stylus that the smoothing has not caught up with, its place is told again at
     // about the pace of a touch panel.
-    static constexpr UINT FEED_TIMER = 2;
     static constexpr UINT FEED_MILLISECONDS = 10;
 
     // The windows: kb_application.cpp.
@@ -72,7 +75,7 @@ private:
     void destroy_optional_window();
     void handle_message(HWND window, UINT message, WPARAM wparam, IntPair point);
     void end_press_with_its_key();
-    void invalidate() const;
+    void invalidate();
     IntPair keyboard_position() const;
 
     // The stylus and the key repeat: kb_application_stylus.cpp.
@@ -90,8 +93,9 @@ private:
     void end_press();
     IntPair smooth_point(IntPair point);
     IntPair point_on_board(IntPair point) const;
+    IntPair stretched_point(IntPair point, const ClipRect& area) const;
     ClipRect drawn_board_area(const ClipRect& area) const;
-    IntPair stroke_travel(IntPair smoothed, IntPair on_board) const;
+    IntPair stroke_travel(IntPair smoothed) const;
     void record_sample(const StrokeSample& sample);
     void on_key_changed();
     bool detect_stroke(double press_seconds);
@@ -198,6 +202,7 @@ private:
     double zoom_ = 1.0;
     double zoom_time = 0.0;
     bool timer_ticked = false;
+    bool told_again_only = false; // Nothing but a place told again has asked for the coming paint.
     bool zoom_started = false;
     IntPair press_focus;
     IntPair press_focus_offset;

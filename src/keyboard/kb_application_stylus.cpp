@@ -45,12 +45,14 @@ void kbApplication::on_stylus_down(IntPair point)
     if (zoom_settings.smart_zoom && pause_clock.lap() > zoom_settings.print_pause_to_enable_delay)
         full_zoom_count = 0;
 
+    // A pen-up that was lost may have left the resting stylus being told.
+    KillTimer(main_window(), FEED_TIMER);
     PointerEvent press = event_at(point);
     press.down = true;
     pointer_tracker.on_pointer(press);
     smooth_previous = smooth_last = lens_center = press_point = stylus = point;
     travel = {};
-    history = { { point, press.time, true } };
+    history = { { point, point, press.time, true } };
     press_clock.restart();
     repeating = false;
 
@@ -93,10 +95,15 @@ void kbApplication::on_stylus_move(IntPair point)
 // caught up with it.
 void kbApplication::feed_resting_stylus()
 {
-    if (!pointer_tracker.held())
+    if (!pointer_tracker.held()) {
+        KillTimer(main_window(), FEED_TIMER);
         return;
-    if (follow_stylus())
+    }
+    if (follow_stylus()) {
         invalidate();
+        // The pen has not moved, so the paint is no cause to hurry the zoom.
+        told_again_only = true;
+    }
     if (has_caught_up())
         KillTimer(main_window(), FEED_TIMER);
 }
@@ -113,7 +120,7 @@ void kbApplication::note_rest()
     const StrokeSample last = history.front();
     const DWORD now = GetTickCount();
     if (now - last.tick >= FEED_MILLISECONDS)
-        record_sample({ last.point, now, last.still });
+        record_sample({ last.point, last.pen, now, last.still });
 }
 
 // Answers whether anything drawn has changed.
@@ -126,10 +133,9 @@ bool kbApplication::follow_stylus()
     lens_center = smoothed;
     if (zoom_settings.board_style == BoardStyle::IZoom && zoom_ > 1.0)
         lens_center.y = std::max(smoothed.y, 0);
-    record_sample({ smoothed, GetTickCount() });
-    const IntPair on_board = point_on_board(smoothed);
-    travel = stroke_travel(smoothed, on_board);
-    track_board_point(on_board);
+    record_sample({ smoothed, stylus, GetTickCount() });
+    travel = stroke_travel(smoothed);
+    track_board_point(point_on_board(smoothed));
     return lens_center != old_lens_center || form_.current_key() != old_key;
 }
 
@@ -161,15 +167,14 @@ IntPair kbApplication::smooth_point(IntPair point)
 }
 
 // The flat zoom draws the board enlarged or shrunk, so the stylus touches the point of the board that the
-// painting put under it: the same stretch, asked the other way round.
+// painting put under it. Where no board is drawn there is no key.
 IntPair kbApplication::point_on_board(IntPair point) const
 {
     if (!paints_flat_zoom())
         return point;
     const ClipRect area = flat_zoom_area();
     const IntPair board = form_size();
-    IntPair on_board = stretched_source_point(area.min, area.size(), {}, board, point);
-    // Where no board is drawn there is no key, though the stretch carried on may still reach the board there.
+    IntPair on_board = stretched_point(point, area);
     const ClipRect drawn = drawn_board_area(area);
     for (const Axis axis : { Axis::X, Axis::Y }) {
         if (point[axis] < drawn.min[axis])
@@ -180,6 +185,12 @@ IntPair kbApplication::point_on_board(IntPair point) const
     return on_board;
 }
 
+// The painting's stretch over `area`, asked the other way round, and carried on beyond what it draws.
+IntPair kbApplication::stretched_point(IntPair point, const ClipRect& area) const
+{
+    return stretched_source_point(area.min, area.size(), {}, form_size(), point);
+}
+
 // The flat zoom shows the board, drawn over `area`, in the keyboard window and, while it is there, in the
 // magnifier's strip above it. The window may be larger than the board, but nothing is drawn beyond it.
 ClipRect kbApplication::drawn_board_area(const ClipRect& area) const
@@ -188,13 +199,15 @@ ClipRect kbApplication::drawn_board_area(const ClipRect& area) const
     return area.intersected({ { 0, -strip }, form_size() });
 }
 
-// An enlarged board moves the press point along with it, so a stroke is measured there. On any other board it
-// is the stylus's own way on the screen, which a shrunk board would otherwise multiply.
-IntPair kbApplication::stroke_travel(IntPair smoothed, IntPair on_board) const
+// An enlarged board moves the press point along with it, so a stroke is measured there, as the pen's way
+// through the stretch, also where it has left what is drawn. On any other board it is the stylus's own way on
+// the screen, which a shrunk board would otherwise multiply.
+IntPair kbApplication::stroke_travel(IntPair smoothed) const
 {
-    if (paints_flat_zoom() && zoom_ > 1.0)
-        return on_board - point_on_board(press_point);
-    return smoothed - press_point;
+    if (!paints_flat_zoom() || zoom_ <= 1.0)
+        return smoothed - press_point;
+    const ClipRect area = flat_zoom_area();
+    return stretched_point(smoothed, area) - stretched_point(press_point, area);
 }
 
 void kbApplication::record_sample(const StrokeSample& sample)
@@ -219,14 +232,15 @@ void kbApplication::on_key_changed()
 }
 
 // A stylus slips as it is lifted, so the key is the one that it was on a moment before the lift. A stylus
-// that has rested for that moment has not slipped, and lifts from where it rests.
+// that has rested for that moment has not slipped, and lifts from where it rests. That is where it was told
+// to be, not where the smoothing had it, which trails a quick move for longer than the moment.
 void kbApplication::on_stylus_up()
 {
     if (!pointer_tracker.held())
         return;
     // A pen that had not moved yet was on the key that it came down on, however the board has moved since.
     const StrokeSample& before = sample_before_lift();
-    form_.track_pointer(event_at(before.still ? press_point : point_on_board(before.point)));
+    form_.track_pointer(event_at(before.still ? press_point : point_on_board(before.pen)));
 }
 
 const kbApplication::StrokeSample& kbApplication::sample_before_lift() const

@@ -17,7 +17,7 @@ namespace tarvesk {
 namespace {
 
 // How far a paint moves the zoom's clock. One that the stylus has caused counts for little, so that moving
-// does not hurry the zoom.
+// does not hurry the zoom, and one for a resting stylus told again counts for nothing.
 constexpr double TICK_SECONDS = 0.04;
 constexpr double MOVE_SECONDS = 0.006;
 
@@ -30,7 +30,8 @@ constexpr double STRIP_SHARE = 0.8333333333333333;
 void kbApplication::on_paint(HWND window)
 {
     const double drawn_zoom = zoom_;
-    update_zoom(std::exchange(timer_ticked, false) ? TICK_SECONDS : MOVE_SECONDS);
+    const bool told_again = std::exchange(told_again_only, false);
+    update_zoom(std::exchange(timer_ticked, false) ? TICK_SECONDS : told_again ? 0.0 : MOVE_SECONDS);
     if (zoom_ != drawn_zoom)
         follow_moving_board();
     const DWORD start = GetTickCount();
@@ -256,6 +257,9 @@ int kbApplication::place_pressed_face_under_press(Axis axis, int rounded, double
     int best = rounded;
     double best_miss = std::numeric_limits<double>::infinity();
     for (int position = rounded - REACH; position <= rounded + REACH; ++position) {
+        // The stretch goes on past the board's end, but nothing is painted there.
+        if (press_point[axis] < position || press_point[axis] >= position + size)
+            continue;
         const int point = drawn(position);
         const double miss = std::fabs(point + 0.5 - meant);
         if (point >= face_start && point < face_end && miss < best_miss) {

@@ -76,6 +76,28 @@ TEST_F(Zoom, MovingHardlyHurriesIt)
     EXPECT_GT(zoom(), 1.0);
 }
 
+// A pen that trembles further keeps the smoothing trailing, and its place is told again meanwhile. That moves
+// the lens, but only the pen's own moves may hurry the zoom.
+TEST_F(Zoom, APenThatTremblesFurtherIsZoomedNoSooner)
+{
+    const auto zooms = [&](int reach) {
+        start("board_style glass_zoom\nsmart_zoom false");
+        const IntPair middle = centre_of(u"g");
+        press(middle);
+        std::vector<double> seen;
+        for (int step = 1; step <= 16; ++step) {
+            screen.advance(30);
+            move(middle + IntPair { step % 2 * reach, 0 });
+            seen.push_back(zoom());
+        }
+        lift();
+        return seen;
+    };
+    const std::vector<double> trembling = zooms(1);
+    ASSERT_EQ(trembling.back(), 2.0);
+    EXPECT_EQ(zooms(6), trembling);
+}
+
 TEST_F(Zoom, ComesAtOnceAfterFiveFullZoomsUntilThreeQuickTaps)
 {
     zoom_fully(4);
@@ -269,6 +291,63 @@ TEST(Lifting, AfterARestTypesTheKeyDrawnUnderThePen)
     }
 }
 
+// X tells of a quick slide in one to three large steps, 8 ms apart, and the smoothing trails them for longer
+// than the moment before the lift in which a slip is ignored. Lifted within that moment of the first step,
+// the pen slipped and types the key that it left; lifted that long after the last, the key under the pen,
+// which a long rest shows drawn pressed there.
+TEST(Lifting, AfterTheSlipsMomentTypesTheKeyUnderThePen)
+{
+    struct Gesture {
+        const char16_t* from;
+        IntPair travel;
+        int steps;
+    };
+    const Gesture gestures[] = { { u"/", { 88, 0 }, 1 }, { u"a", { 80, 0 }, 2 }, { u"a", { 40, 27 }, 3 } };
+    const std::pair<const char*, const char*> styles[] = { { "simple", "" }, { "glass_zoom", "" },
+        { "i_zoom", "" }, { "flat_zoom", "zoom_scale 2" }, { "flat_zoom", "zoom_scale 0.5" } };
+    for (const auto& [style, scale] : styles) {
+        for (const Gesture& gesture : gestures) {
+            const DWORD apart = 8;
+            const DWORD steps_take = (gesture.steps - 1) * apart;
+            // Answers what was typed, and whether the key pressed at the lift was drawn under the pen.
+            const auto slide = [&](DWORD rest) {
+                Handheld handheld;
+                handheld.start(std::string("smart_zoom false\nboard_style ") + style + "\n" + scale);
+                const IntPair from = handheld.centre_of(gesture.from);
+                const Widget& first = *handheld.form().key(handheld.index_of(gesture.from));
+                const Pixel gap = pixel_at(handheld, { first.position().x - 1, from.y });
+                handheld.press(from);
+                const std::optional<Pixel> pressed_face = face_under(handheld, from, gap);
+                handheld.screen.advance(700);
+                handheld.move_in_steps(from + gesture.travel, gesture.steps, apart);
+                handheld.screen.advance(rest);
+                const std::optional<Pixel> face = face_under(handheld, from + gesture.travel, gap);
+                const bool drawn_under =
+                    std::string_view(style) == "i_zoom" || (face && face == pressed_face);
+                handheld.lift();
+                return std::pair(handheld.typed(), drawn_under);
+            };
+            SCOPED_TRACE(testing::Message()
+                << style << " " << scale << ", from " << platform::to_utf8(gesture.from) << " in "
+                << gesture.steps << " steps");
+            const std::string left = platform::to_utf8(gesture.from);
+            const auto [under_pen, drawn_under] = slide(300);
+            ASSERT_TRUE(drawn_under) << under_pen << " was typed";
+            ASSERT_NE(under_pen, left);
+            // A sample exactly as old as the moment is left out: the settings' 0.065 does not read back
+            // exactly.
+            for (const DWORD after_first : { 40, 56, 64 }) {
+                if (after_first >= steps_take) {
+                    EXPECT_EQ(slide(after_first - steps_take).first, left)
+                        << "lifted " << after_first << " ms after the first step";
+                }
+            }
+            for (const DWORD rest : { 66, 70, 75, 80, 85, 90, 95, 100 })
+                EXPECT_EQ(slide(rest).first, under_pen) << "lifted " << rest << " ms after the last step";
+        }
+    }
+}
+
 // The colours of a key's face that no other key and no gap of the board has.
 std::set<Pixel> colours_of_key(const Handheld& handheld, int index)
 {
@@ -289,6 +368,42 @@ std::set<Pixel> colours_of_key(const Handheld& handheld, int index)
     return own;
 }
 
+// What a tap on the key types, with the keys all off.
+std::string tapped(const Handheld& handheld, int index)
+{
+    if (index < KeyboardForm::CHARACTER_KEYS)
+        return platform::to_utf8(handheld.form().key(index)->text());
+    for (const auto& [name, typed] : { std::pair { u"space", "<space>" }, std::pair { u"enter", "<enter>" },
+             std::pair { u"backspace", "<back>" } }) {
+        if (handheld.form().key_index(name) == index)
+            return typed;
+    }
+    return "";
+}
+
+// Holds the pen still from the pen-down until the board has shrunk, and expects the key that it pressed to be
+// drawn under it and to be typed.
+void expect_a_still_pen_keeps_its_key(
+    Display display, const char* scale, const std::function<IntPair(const Handheld&)>& place)
+{
+    Handheld handheld(display);
+    handheld.start(std::string("board_style flat_zoom\nsmart_zoom false\nzoom_scale ") + scale);
+    const IntPair pen = place(handheld);
+    const int key = handheld.form().key_at(pen);
+    SCOPED_TRACE(testing::Message() << display.size.x << " x " << display.size.y << ", zoom_scale " << scale
+                                    << ", key " << key << " at " << testing::PrintToString(pen));
+    ASSERT_NE(key, KeyboardForm::NO_KEY);
+    handheld.press(pen);
+    const std::set<Pixel> own_colours = colours_of_key(handheld, key);
+    handheld.screen.advance(FULL_ZOOM);
+    ASSERT_LT(zoom(), 1.0);
+    EXPECT_TRUE(handheld.form().key(key)->is_pressed());
+    EXPECT_TRUE(own_colours.contains(pixel_at(handheld, pen)))
+        << "another key is drawn under the pen: " << pixel_at(handheld, pen);
+    handheld.lift();
+    EXPECT_EQ(handheld.typed(), tapped(handheld, key));
+}
+
 // However far the board shrinks, a pen held still from the pen-down stays over the key that it pressed.
 TEST(FlatZoom, AStillPenKeepsItsKeyUnderItAtEveryScale)
 {
@@ -300,24 +415,61 @@ TEST(FlatZoom, AStillPenKeepsItsKeyUnderItAtEveryScale)
     const Case rows[] = { { u"@", 0 }, { u"@", 8 }, { u"p", -8 }, { u"q", 0 }, { u"g", 0 }, { u"p", 0 },
         { u"space", 0 }, { u"g", -9 }, { u"g", 9 } };
     for (const Display display : { PORTRAIT, LANDSCAPE }) {
-        for (const char* scale : { "0.5", "0.8", "0.45", "0.33", "0.1", "0.062500" }) {
+        for (const char* scale : { "0.5", "0.8", "0.75", "0.45", "0.33", "0.3", "0.1", "0.062500" }) {
             for (const Case row : rows) {
-                SCOPED_TRACE(testing::Message()
-                    << display.size.x << " x " << display.size.y << ", zoom_scale " << scale << ", "
-                    << platform::to_utf8(row.key) << " " << row.beside << " px");
-                Handheld handheld(display);
+                expect_a_still_pen_keeps_its_key(display, scale, [&](const Handheld& handheld) {
+                    return handheld.centre_of(row.key) + IntPair { row.beside, 0 };
+                });
+            }
+        }
+    }
+}
+
+// Also on the last pixel of the board's right and bottom edges: the board is drawn a pixel short there at
+// some scales.
+TEST(FlatZoom, AStillPenOnTheBoardsLastPixelKeepsItsKeyUnderIt)
+{
+    const std::pair<Display, const char*> scales[] = { { PORTRAIT, "0.75" }, { PORTRAIT, "0.5" },
+        { PORTRAIT, "0.3" }, { PORTRAIT, "0.15" }, { LANDSCAPE, "0.3" }, { DENSE_LANDSCAPE, "0.062500" },
+        { DENSE_PORTRAIT, "0.15" } };
+    for (const auto& [display, scale] : scales) {
+        std::vector<IntPair> places;
+        {
+            Handheld plain(display);
+            plain.start();
+            const IntPair last = plain.form().size() - IntPair { 1, 1 };
+            for (int y = 0, key = KeyboardForm::NO_KEY; y <= last.y; ++y) {
+                if (const int at = plain.form().key_at({ last.x, y });
+                    at != key && at != KeyboardForm::NO_KEY)
+                    places.push_back({ last.x, plain.centre_of(key = at).y });
+            }
+            for (int x = 0, key = KeyboardForm::NO_KEY; x <= last.x; ++x) {
+                if (const int at = plain.form().key_at({ x, last.y });
+                    at != key && at != KeyboardForm::NO_KEY)
+                    places.push_back({ plain.centre_of(key = at).x, last.y });
+            }
+        }
+        for (const IntPair pen : places)
+            expect_a_still_pen_keeps_its_key(display, scale, [&](const Handheld&) { return pen; });
+    }
+}
+
+// An enlarged board grows around a pen held still from the pen-down, and on the edge of its key the pen may
+// come to lie over the gap beside it. It has not moved, so it lifts with the key that it pressed, while the
+// board grows and once it has.
+TEST(FlatZoom, AStillPenLiftsWithItsPenDownKeyWhileTheBoardGrows)
+{
+    for (const char* scale : { "1.0625", "2", "3" }) {
+        for (const DWORD hold : { DWORD { 360 }, DWORD { 400 }, FULL_ZOOM }) {
+            for (const int down : { 0, 14, 28 }) {
+                SCOPED_TRACE(testing::Message() << "zoom_scale " << scale << ", held " << hold << " ms, "
+                                                << down << " px down the key's edge");
+                Handheld handheld;
                 handheld.start(std::string("board_style flat_zoom\nsmart_zoom false\nzoom_scale ") + scale);
-                const IntPair pen = handheld.centre_of(row.key) + IntPair { row.beside, 0 };
-                handheld.press(pen);
-                const std::set<Pixel> own_colours = colours_of_key(handheld, handheld.index_of(row.key));
-                handheld.screen.advance(FULL_ZOOM);
-                ASSERT_LT(zoom(), 1.0);
-                EXPECT_TRUE(handheld.is_pressed(row.key));
-                EXPECT_TRUE(own_colours.contains(pixel_at(handheld, pen)))
-                    << "another key is drawn under the pen: " << pixel_at(handheld, pen);
-                handheld.lift();
-                const std::string key = platform::to_utf8(row.key);
-                EXPECT_EQ(handheld.typed(), key == "space" ? "<space>" : key);
+                const Widget& g = *handheld.form().key(handheld.index_of(u"g"));
+                ASSERT_LT(down, g.size().y);
+                handheld.hold(g.position() + IntPair { 0, down }, hold);
+                EXPECT_EQ(handheld.typed(), "g");
             }
         }
     }
@@ -782,26 +934,32 @@ TEST(BesideTheBoard, NoKeyLiesLeftOfOrAboveAShrunkBoard)
     }
 }
 
-// The enlarged board goes on below the keyboard's window, but none of it is drawn there.
-TEST(BesideTheBoard, NoKeyLiesBelowAnEnlargedBoard)
+// The enlarged board goes on below the keyboard's window and above the magnifier's strip, but none of it is
+// drawn there.
+TEST(BesideTheBoard, NoKeyLiesBelowOrAboveAnEnlargedBoard)
 {
     for (const Display display : { PORTRAIT, LANDSCAPE }) {
         for (const char* scale : { "2", "3" }) {
-            for (const char16_t* key : { u"d", u"x", u"m" }) {
-                SCOPED_TRACE(testing::Message()
-                    << display.size.x << " x " << display.size.y << ", zoom_scale " << scale << ", from "
-                    << platform::to_utf8(key));
-                Handheld handheld(display);
-                handheld.start(std::string("board_style flat_zoom\nsmart_zoom false\nzoom_scale ") + scale);
-                const IntPair from = handheld.centre_of(key);
-                const int a = handheld.index_of(u"a");
-                handheld.press(from);
-                handheld.screen.advance(900);
-                // Onto the bar below the keyboard.
-                const IntPair to = { from.x, handheld.form().size().y + 13 };
-                EXPECT_EQ(slide_and_lift(handheld, to, 10), "");
-                handheld.tap(handheld.centre_of(a));
-                EXPECT_EQ(handheld.typed(), "a") << "a layer or Ctrl was switched on";
+            for (const char16_t* key : { u"d", u"x", u"m", u"t" }) {
+                for (const bool below : { true, false }) {
+                    SCOPED_TRACE(testing::Message()
+                        << display.size.x << " x " << display.size.y << ", zoom_scale " << scale << ", from "
+                        << platform::to_utf8(key) << (below ? " onto the bar below" : " above the strip"));
+                    Handheld handheld(display);
+                    handheld.start(
+                        std::string("board_style flat_zoom\nsmart_zoom false\nzoom_scale ") + scale);
+                    const IntPair from = handheld.centre_of(key);
+                    const int a = handheld.index_of(u"a");
+                    handheld.press(from);
+                    handheld.screen.advance(900);
+                    RECT strip;
+                    GetWindowRect(keyboard_application->magnifier_window(), &strip);
+                    const int above = strip.top - strip.bottom - 20;
+                    const IntPair to = { from.x, below ? handheld.form().size().y + 13 : above };
+                    EXPECT_EQ(slide_and_lift(handheld, to, 10), "");
+                    handheld.tap(handheld.centre_of(a));
+                    EXPECT_EQ(handheld.typed(), "a") << "a layer or Ctrl was switched on";
+                }
             }
         }
     }

@@ -85,6 +85,43 @@ TEST_F(Stylus, APenAtRestIsSeenOnItsOwnPixel)
     EXPECT_EQ(typed(), "<space><space><space><space><space><space><space><space>");
 }
 
+// After a rest the smoothing has both of its points on the pen, as if it had gone on being told where the pen
+// rests, so the next move is smoothed from there.
+TEST_F(Stylus, AMoveAfterARestIsSmoothedFromThePenAtRest)
+{
+    const IntPair middle = form().key(index_of(u"space"))->position() + IntPair { 30, 12 };
+    press(middle);
+    screen.advance(100);
+    move(middle + IntPair { 1, 0 });
+    screen.advance(100);
+    move(middle + IntPair { 6, 0 });
+    EXPECT_EQ(form().focus() - form().focus_offset(), (middle + IntPair { 4, 0 }));
+    lift();
+}
+
+// The place is told again only while the smoothing trails a pen that is down.
+TEST_F(Stylus, TheRestingPenIsToldAgainOnlyWhileItIsDown)
+{
+    const HWND window = keyboard_application->main_window();
+    const auto stop_telling = [&] { return KillTimer(window, kbApplication::FEED_TIMER) != FALSE; };
+    press(centre_of(u"g"));
+    move(centre_of(u"g") + IntPair { 40, 0 });
+    EXPECT_TRUE(stop_telling());
+    lift();
+
+    press(centre_of(u"g"));
+    move(centre_of(u"g") + IntPair { 40, 0 });
+    lift();
+    EXPECT_FALSE(stop_telling()) << "after the lift";
+
+    // A pen-down that follows a lost pen-up has not moved yet.
+    press(centre_of(u"g"));
+    move(centre_of(u"g") + IntPair { 40, 0 });
+    press(centre_of(u"d"));
+    EXPECT_FALSE(stop_telling()) << "after a pen-down without a pen-up";
+    lift();
+}
+
 // The key is the one that the pen was on a moment before the lift, or the one that it came down on when the
 // press is younger than that moment.
 TEST_F(Stylus, ASlipWhileLiftingDoesNotChangeTheKey)
@@ -361,6 +398,47 @@ TEST(Strokes, AreMeasuredOnTheScreenUnlessTheBoardIsEnlarged)
         handheld.lift();
         handheld.tap(handheld.centre_of(a));
         EXPECT_EQ(handheld.typed(), row.expected);
+    }
+}
+
+// On an enlarged board a stroke is the pen's way through the stretch, also where the pen has left what is
+// drawn: no key lies there, but the board's measure goes on. So a short flick that leaves the keyboard's
+// window at the bottom, or the magnifier's strip at the top, is no stroke.
+TEST(Strokes, OnAnEnlargedBoardGoOnBeyondWhatIsDrawn)
+{
+    struct Case {
+        const char* scale;
+        const char16_t* key;
+        bool down; // From low on the key towards the window's bottom, or from high on it towards the strip's
+                   // top.
+        int beyond; // Pixels beyond that edge.
+    };
+    const Case cases[] = { { "3", u"v", true, 6 }, { "3", u"v", true, -4 }, { "2", u"v", true, 6 },
+        { "3", u"t", false, 5 }, { "2", u"t", false, 5 } };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(testing::Message()
+            << "zoom_scale " << row.scale << ", from " << platform::to_utf8(row.key) << ", " << row.beyond
+            << " px beyond the edge");
+        Handheld handheld;
+        handheld.start(
+            std::string(
+                "board_style flat_zoom\nzooms_count_to_disable_delay 0\nmin_time_for_press 0\nzoom_scale ")
+            + row.scale);
+        const Widget& key = *handheld.form().key(handheld.index_of(row.key));
+        const int a = handheld.index_of(u"a");
+        const int x = key.position().x + key.size().x / 2;
+        const IntPair from = { x, row.down ? key.position().y + key.size().y - 3 : key.position().y + 2 };
+        handheld.press(from);
+        ASSERT_EQ(keyboard_application->zoom(), std::stod(row.scale));
+        RECT strip;
+        GetWindowRect(keyboard_application->magnifier_window(), &strip);
+        const int edge =
+            row.down ? handheld.form().size().y - 1 + row.beyond : strip.top - strip.bottom - row.beyond;
+        handheld.move_in_steps({ x, edge }, 8, 3);
+        handheld.screen.advance(25);
+        handheld.lift();
+        handheld.tap(handheld.centre_of(a));
+        EXPECT_EQ(handheld.typed(), platform::to_utf8(row.key) + "a");
     }
 }
 

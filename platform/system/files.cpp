@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -62,7 +61,7 @@ HANDLE CreateFile(LPCWSTR path, DWORD access, DWORD, void*, DWORD creation, DWOR
     auto file = std::make_shared<OpenFile>(host_path, access_flags(access) | *flags);
     if (!file->is_open())
         return fail(device_error(errno), INVALID_HANDLE_VALUE);
-    if (const auto status = file->status(); !status || S_ISDIR(status->st_mode))
+    if (const auto status = host_file_status(file->descriptor()); !status || status->is_folder)
         return fail(ERROR_ACCESS_DENIED, INVALID_HANDLE_VALUE);
     return open_handle(std::move(file));
 }
@@ -111,11 +110,11 @@ DWORD SetFilePointer(HANDLE handle, LONG distance, LONG* distance_high, DWORD or
 DWORD GetFileSize(HANDLE handle, DWORD* size_high)
 {
     const auto file = object_behind<OpenFile>(handle);
-    const auto status = file ? file->status() : std::nullopt;
+    const auto status = file ? host_file_status(file->descriptor()) : std::nullopt;
     if (!status)
         return fail(ERROR_INVALID_HANDLE, INVALID_FILE_SIZE);
-    store(size_high, status->st_size >> HIGH_PART_SHIFT);
-    return static_cast<DWORD>(status->st_size);
+    store(size_high, status->stamp.size >> HIGH_PART_SHIFT);
+    return static_cast<DWORD>(status->stamp.size);
 }
 
 BOOL FlushFileBuffers(HANDLE handle)

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -27,12 +28,6 @@ HostFile::~HostFile()
 {
     if (is_open())
         close(descriptor_);
-}
-
-std::optional<struct stat> HostFile::status() const
-{
-    struct stat status = {};
-    return fstat(descriptor_, &status) == 0 ? std::optional(status) : std::nullopt;
 }
 
 std::optional<std::size_t> HostFile::read(void* buffer, std::size_t count) const

@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <optional>
-#include <sys/stat.h>
 
 namespace platform {
 
@@ -19,7 +18,6 @@ public:
 
     bool is_open() const { return descriptor_ >= 0; }
     int descriptor() const { return descriptor_; }
-    std::optional<struct stat> status() const;
 
     // Fewer bytes than asked for arrive only at the end of the file.
     std::optional<std::size_t> read(void* buffer, std::size_t count) const;

@@ -70,16 +70,17 @@ void RegistryFile::follow_device()
     load();
 }
 
+// The stamp, of what the name leads to, gives away what the folder's watch cannot see: a file replaced in
+// another folder that a link leads to, and an editor that wrote into the file itself, also one that kept its
+// size and time. It is looked at before the watch is asked, so that a change in between is caught by the
+// watch.
 bool RegistryFile::is_current() const
 {
-    if (watch && has_loaded)
-        return !watch->wait(0);
-    // The stamp gives away also an editor that wrote into the file itself, and one that kept its size and
-    // time.
     const auto status = host_file_status(path.c_str());
-    if (!status)
-        return !source_stamp;
-    return source_stamp && status->stamp == *source_stamp && !may_hide_a_change(*source_stamp, read_at);
+    const auto stamp = status ? std::optional(status->stamp) : std::nullopt;
+    if (stamp != source_stamp || (source_stamp && may_hide_a_change(*source_stamp, read_at)))
+        return false;
+    return !watch || !has_loaded || !watch->wait(0);
 }
 
 // A missing file is an empty registry. One that cannot be read looks empty too, but the answer is false,

@@ -1,8 +1,8 @@
 // The file in which the processes of a device share their registry.
 //
 // A writer takes a lock, writes a new file and renames it over the old one. Readers therefore need no
-// lock, never meet half a file, and can tell whether their copy still holds from a watch on the folder, or
-// where there is none from the file's stamp, the same by which the key maps are told.
+// lock, never meet half a file, and can tell whether their copy still holds from the file's stamp, the same
+// by which the key maps are told, and from a watch on the folder where there is one.
 #pragma once
 
 #include "platform/file_stamp.h"

@@ -14,8 +14,8 @@ struct FileStamp {
     std::int64_t number = 0; // also on a host that keeps no times of creation.
     std::int64_t created = 0; // Zero where the host keeps none.
     std::int64_t written = 0;
-    std::int64_t changed =
-        0; // Of the contents or of the record: moves also when a write is given an older time.
+    // Of the contents or of the record: moves also when a write is given an older time.
+    std::int64_t changed = 0;
     std::int64_t size = 0;
 
     bool operator==(const FileStamp&) const = default;

@@ -124,6 +124,23 @@ TEST_F(Registry, ShowsAnotherProcesssChangeAfterTheDeviceFolderWasReplaced)
     EXPECT_EQ(at_the_limit.wait(), EXIT_SUCCESS) << "with no watch on the folders above";
 }
 
+// An editor saves through a link by renaming a new file over the one that the link leads to, in a folder
+// that no watch on the registry's folder sees.
+TEST_F(Registry, ShowsAChangeSavedThroughALinkIntoAnotherFolder)
+{
+    namespace fs = std::filesystem;
+    const fs::path target = device.folder() / "Elsewhere/registry.ini";
+    device.write_bytes("Elsewhere/registry.ini", "[HKEY_CURRENT_USER\\Key]\nn=4:01000000\n");
+    // Written long before, so that only the stamp can give the replacement away.
+    fs::last_write_time(target, fs::file_time_type::clock::now() - std::chrono::seconds(10));
+    fs::create_symlink(target, device.folder() / "Windows/registry.ini");
+    EXPECT_EQ(get_number(u"Key", u"n"), 1u);
+
+    device.write_bytes("Elsewhere/registry.new", "[HKEY_CURRENT_USER\\Key]\nn=4:02000000\n");
+    fs::rename(device.folder() / "Elsewhere/registry.new", target);
+    EXPECT_EQ(get_number(u"Key", u"n"), 2u);
+}
+
 // Where the registry's folder cannot be watched, its file is told by its stamp alone, which must see also a
 // rewrite in place that keeps the size and the time: a copy that keeps its times, or a second write within
 // the clock's tick. Also where the host refuses statx.

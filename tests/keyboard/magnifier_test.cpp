@@ -4,6 +4,7 @@
 #include "keyboard/reference_lens.h"
 #include "platform/utf8.h"
 #include "skin/properties.h"
+#include "support/fixture_skin.h"
 
 #include <limits>
 #include <map>
@@ -381,29 +382,6 @@ std::string tapped(const Handheld& handheld, int index)
     return "";
 }
 
-// Holds the pen still from the pen-down until the board has shrunk, and expects the key that it pressed to be
-// drawn under it and to be typed.
-void expect_a_still_pen_keeps_its_key(
-    Display display, const char* scale, const std::function<IntPair(const Handheld&)>& place)
-{
-    Handheld handheld(display);
-    handheld.start(std::string("board_style flat_zoom\nsmart_zoom false\nzoom_scale ") + scale);
-    const IntPair pen = place(handheld);
-    const int key = handheld.form().key_at(pen);
-    SCOPED_TRACE(testing::Message() << display.size.x << " x " << display.size.y << ", zoom_scale " << scale
-                                    << ", key " << key << " at " << testing::PrintToString(pen));
-    ASSERT_NE(key, KeyboardForm::NO_KEY);
-    handheld.press(pen);
-    const std::set<Pixel> own_colours = colours_of_key(handheld, key);
-    handheld.screen.advance(FULL_ZOOM);
-    ASSERT_LT(zoom(), 1.0);
-    EXPECT_TRUE(handheld.form().key(key)->is_pressed());
-    EXPECT_TRUE(own_colours.contains(pixel_at(handheld, pen)))
-        << "another key is drawn under the pen: " << pixel_at(handheld, pen);
-    handheld.lift();
-    EXPECT_EQ(handheld.typed(), tapped(handheld, key));
-}
-
 // However far the board shrinks, a pen held still from the pen-down stays over the key that it pressed.
 TEST(FlatZoom, AStillPenKeepsItsKeyUnderItAtEveryScale)
 {
@@ -417,40 +395,99 @@ TEST(FlatZoom, AStillPenKeepsItsKeyUnderItAtEveryScale)
     for (const Display display : { PORTRAIT, LANDSCAPE }) {
         for (const char* scale : { "0.5", "0.8", "0.75", "0.45", "0.33", "0.3", "0.1", "0.062500" }) {
             for (const Case row : rows) {
-                expect_a_still_pen_keeps_its_key(display, scale, [&](const Handheld& handheld) {
-                    return handheld.centre_of(row.key) + IntPair { row.beside, 0 };
-                });
+                SCOPED_TRACE(testing::Message()
+                    << display.size.x << " x " << display.size.y << ", zoom_scale " << scale << ", "
+                    << platform::to_utf8(row.key) << " " << row.beside << " px");
+                Handheld handheld(display);
+                handheld.start(std::string("board_style flat_zoom\nsmart_zoom false\nzoom_scale ") + scale);
+                const IntPair pen = handheld.centre_of(row.key) + IntPair { row.beside, 0 };
+                handheld.press(pen);
+                const std::set<Pixel> own_colours = colours_of_key(handheld, handheld.index_of(row.key));
+                handheld.screen.advance(FULL_ZOOM);
+                ASSERT_LT(zoom(), 1.0);
+                EXPECT_TRUE(handheld.is_pressed(row.key));
+                EXPECT_TRUE(own_colours.contains(pixel_at(handheld, pen)))
+                    << "another key is drawn under the pen: " << pixel_at(handheld, pen);
+                handheld.lift();
+                const std::string key = platform::to_utf8(row.key);
+                EXPECT_EQ(handheld.typed(), key == "space" ? "<space>" : key);
             }
         }
     }
 }
 
-// Also on the last pixel of the board's right and bottom edges: the board is drawn a pixel short there at
-// some scales.
+// A board of 240 x 120 whose faces, grey and blue while pressed, reach its right and bottom edges.
+const char* const FACES_TO_THE_EDGES = R"yaml(
+artwork:
+  dot: <svg width="4" height="4"><rect width="4" height="4" fill="#000"/></svg>
+templates:
+  face:
+    parameters: {colour: ~}
+    type: color
+    color: $colour
+    border_min: [1, 1]
+    children:
+      - {type: image, id: "#label", src: dot, anchor_x: MIN_SIDE, anchor_y: MIN_SIDE, design_size: [1, 1]}
+      - {type: text, id: "#text"}
+  key:
+    parameters: {width: ~}
+    type: button
+    design_size: [$width, 0]
+    children:
+      - {use: face, with: {colour: "#808080"}, id: "#normal"}
+      - {use: face, with: {colour: "#0000ff"}, id: "#pressed"}
+  row:
+    parameters: {top: ~}
+    type: htable
+    anchor_y: MIN_SIDE
+    border_min: [0, $top]
+    design_size: [0, 30]
+  characters:
+    parameters: {top: ~}
+    use: row
+    with: {top: $top}
+    children: [{for: {i: 0..9}, use: key, with: {width: 22}, id: $i}, {use: key, with: {width: 20}, id: 10}]
+normal_portrait:
+  design_size: [240, 120]
+  children:
+    - {use: characters, with: {top: 0}, id: first}
+    - {use: characters, with: {top: 30}, id: second}
+    - {use: characters, with: {top: 60}, id: third}
+    - use: row
+      with: {top: 90}
+      id: functional
+      children:
+        - for: {name: [layout, shift, extra, space, backspace, ctrl, enter]}
+          use: key
+          with: {width: 30}
+          id: $name
+background: {type: image, src: dot}
+GlassBorder: {type: image, src: dot}
+)yaml";
+
+// Also on the last pixel of the board's right and bottom edges, where the shrunk board may end a pixel short
+// of the pen.
 TEST(FlatZoom, AStillPenOnTheBoardsLastPixelKeepsItsKeyUnderIt)
 {
-    const std::pair<Display, const char*> scales[] = { { PORTRAIT, "0.75" }, { PORTRAIT, "0.5" },
-        { PORTRAIT, "0.3" }, { PORTRAIT, "0.15" }, { LANDSCAPE, "0.3" }, { DENSE_LANDSCAPE, "0.062500" },
-        { DENSE_PORTRAIT, "0.15" } };
-    for (const auto& [display, scale] : scales) {
-        std::vector<IntPair> places;
-        {
-            Handheld plain(display);
-            plain.start();
-            const IntPair last = plain.form().size() - IntPair { 1, 1 };
-            for (int y = 0, key = KeyboardForm::NO_KEY; y <= last.y; ++y) {
-                if (const int at = plain.form().key_at({ last.x, y });
-                    at != key && at != KeyboardForm::NO_KEY)
-                    places.push_back({ last.x, plain.centre_of(key = at).y });
-            }
-            for (int x = 0, key = KeyboardForm::NO_KEY; x <= last.x; ++x) {
-                if (const int at = plain.form().key_at({ x, last.y });
-                    at != key && at != KeyboardForm::NO_KEY)
-                    places.push_back({ plain.centre_of(key = at).x, last.y });
-            }
+    constexpr Pixel PRESSED = 0x001F;
+    const IntPair pens[] = { { 239, 1 }, { 239, 15 }, { 239, 45 }, { 239, 89 }, { 15, 119 }, { 105, 119 },
+        { 209, 119 } };
+    for (const char* scale : { "0.75", "0.5", "0.3", "0.15", "0.062500" }) {
+        for (const IntPair pen : pens) {
+            SCOPED_TRACE(
+                testing::Message() << "zoom_scale " << scale << ", at " << testing::PrintToString(pen));
+            Handheld handheld;
+            compile_fixture_skin(handheld.device, FACES_TO_THE_EDGES);
+            handheld.start(std::string("board_style flat_zoom\nsmart_zoom false\nzoom_scale ") + scale);
+            const int key = handheld.form().key_at(pen);
+            handheld.press(pen);
+            ASSERT_EQ(pixel_at(handheld, pen), PRESSED);
+            handheld.screen.advance(FULL_ZOOM);
+            ASSERT_LT(zoom(), 1.0);
+            EXPECT_EQ(pixel_at(handheld, pen), PRESSED) << "the key pressed is not drawn under the pen";
+            handheld.lift();
+            EXPECT_EQ(handheld.typed(), tapped(handheld, key));
         }
-        for (const IntPair pen : places)
-            expect_a_still_pen_keeps_its_key(display, scale, [&](const Handheld&) { return pen; });
     }
 }
 

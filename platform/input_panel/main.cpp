@@ -2,6 +2,7 @@
 #include "device_shell/panel_messages.h"
 #include "input_panel/input_panel.h"
 #include "input_panel/loaded_input_method.h"
+#include "platform/keys.h"
 #include "platform/program.h"
 #include "platform/utf8.h"
 
@@ -35,6 +36,10 @@ int WinMain(HINSTANCE, HINSTANCE, LPWSTR, int)
         complain(u"cannot load the input method from " + registered->library);
         return EXIT_FAILURE;
     }
+
+    // The keyboard still shows and takes taps, but they reach no program.
+    if (const std::optional<std::u16string> obstacle = why_keys_cannot_be_sent())
+        complain(u"no key can be sent, since " + *obstacle);
 
     const InputPanel panel(*method.get(), registered->name);
     if (!panel.is_up())

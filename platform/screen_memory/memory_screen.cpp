@@ -57,6 +57,7 @@ public:
         report_character(nullptr, character);
     }
 
+    std::optional<std::u16string> why_keys_cannot_be_sent() override { return std::nullopt; }
     Peers* peers() override { return nullptr; }
 
     void press(BYTE virtual_key, char16_t character)

@@ -64,12 +64,6 @@ KeySym capital_of(KeySym symbol)
     return upper;
 }
 
-bool supports_xtest(Display* display)
-{
-    int unused = 0;
-    return XTestQueryExtension(display, &unused, &unused, &unused, &unused);
-}
-
 // The news of a change to the symbols of one key, such as lending makes.
 bool is_lending(const XkbMapNotifyEvent& news)
 {
@@ -96,9 +90,15 @@ int xkb_event_base_of(Display* display)
 KeyInjector::KeyInjector(Display* display, std::function<bool()> is_lost)
     : display(display)
     , is_lost(std::move(is_lost))
-    , has_xtest(supports_xtest(display))
+    , has_xtest(can_send(display))
     , xkb_event_base(has_xtest ? xkb_event_base_of(display) : -1)
 {
+}
+
+bool KeyInjector::can_send(Display* display)
+{
+    int unused = 0;
+    return XTestQueryExtension(display, &unused, &unused, &unused, &unused);
 }
 
 KeyInjector::~KeyInjector()

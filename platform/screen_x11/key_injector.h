@@ -36,6 +36,9 @@ public:
     KeyInjector(const KeyInjector&) = delete;
     KeyInjector& operator=(const KeyInjector&) = delete;
 
+    // False on a server without XTest, to which nothing is sent.
+    static bool can_send(Display* display);
+
     // Both send the key and flush the connection, unless earlier keys still wait; then the key waits behind
     // them for `resume`.
     void send_key(BYTE virtual_key, bool down);

@@ -5,6 +5,7 @@
 #include <X11/cursorfont.h>
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -12,15 +13,22 @@ namespace platform {
 
 namespace {
 
-// Never from the server's millimetres, whose rounding turns 192 into 191.
+// Never from the server's millimetres, whose rounding turns 192 into 191. A setting that is no whole number
+// in range is said once, and the default taken.
 int configured_dpi()
 {
     constexpr int HIGHEST_DPI = 10 * DEFAULT_DPI;
     const char* setting = std::getenv("TARVESK_DPI");
-    const std::string_view text = setting ? setting : "";
+    if (!setting)
+        return DEFAULT_DPI;
+    const std::string_view text = setting;
     int dpi = 0;
-    std::from_chars(text.data(), text.data() + text.size(), dpi);
-    return dpi > 0 && dpi <= HIGHEST_DPI ? dpi : DEFAULT_DPI;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), dpi);
+    if (error == std::errc() && end == text.data() + text.size() && dpi > 0 && dpi <= HIGHEST_DPI)
+        return dpi;
+    std::fprintf(stderr, "TARVESK_DPI takes a whole number from 1 to %d, not \"%s\"; going on at %d dpi.\n",
+        HIGHEST_DPI, setting, DEFAULT_DPI);
+    return DEFAULT_DPI;
 }
 
 void report_stylus_in(const X11Frame& frame, UINT message, int x, int y)
@@ -100,6 +108,13 @@ void X11Screen::send_character(char16_t character)
 {
     if (KeyInjector* typist = injector())
         typist->send_character(character);
+}
+
+std::optional<std::u16string> X11Screen::why_keys_cannot_be_sent()
+{
+    if (connection.is_lost() || KeyInjector::can_send(connection.display()))
+        return std::nullopt;
+    return u"the X server has no XTest extension";
 }
 
 KeyInjector* X11Screen::injector()

@@ -36,6 +36,7 @@ public:
     void wake() override { connection.wake(); }
     void send_key(BYTE virtual_key, bool down) override;
     void send_character(char16_t character) override;
+    std::optional<std::u16string> why_keys_cannot_be_sent() override;
     Peers* peers() override { return &peers_; }
 
 private:

@@ -174,3 +174,9 @@ BOOL PostKeybdMessage(
     }
     return TRUE;
 }
+
+std::optional<std::u16string> platform::why_keys_cannot_be_sent()
+{
+    Screen* screen = desktop().screen;
+    return screen ? screen->why_keys_cannot_be_sent() : std::nullopt;
+}

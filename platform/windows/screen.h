@@ -90,6 +90,9 @@ public:
     virtual void send_key(BYTE virtual_key, bool down) = 0;
     virtual void send_character(char16_t character) = 0;
 
+    // Why what is sent reaches no program, for the user to read; nothing when keys can be sent.
+    virtual std::optional<std::u16string> why_keys_cannot_be_sent() = 0;
+
     // Null on a screen that no other process shares.
     virtual Peers* peers() = 0;
 };

@@ -1,6 +1,8 @@
 // What an install leaves, and what the panel says on a device that lacks something.
 #include "core/registry.h"
 #include "end_to_end/handheld.h"
+#include "platform/utf8.h"
+#include "system/rect.h"
 
 #include <X11/keysym.h>
 #include <gmock/gmock.h>
@@ -78,6 +80,61 @@ TEST_F(InstallationTest, WithoutASkinThePanelShowsAMessageAndLivesOn)
     await("the bar", [&] { return user.visible_window("Input panel bar") != 0; });
     panel.send_signal(SIGTERM);
     EXPECT_EQ(panel.wait(), 0) << panel.errors();
+}
+
+// Xephyr without XTest inside an Xvfb that has it, which brings the taps. The log shows that the keyboard
+// takes them.
+TEST_F(InstallationTest, WithoutXTestThePanelSaysOnceThatNoKeyCanBeSent)
+{
+    const XServer outer;
+    XUser hand;
+    const XServer server({ "Xephyr", "-screen", "240x320", "-extension", "XTEST" });
+    const XUser user;
+    device.switch_log(true);
+    const ChildProcess panel = start_panel();
+    XId keyboard = 0;
+    await("the keyboard", [&] { return (keyboard = user.visible_window("Input panel")) != 0; });
+
+    const RECT window = hand.rect_of(hand.visible_window_titled("Xephyr"));
+    const RECT board = user.rect_of(keyboard);
+    const POINT key = { window.left + (board.left + board.right) / 2,
+        window.top + (board.top + board.bottom) / 2 };
+    constexpr int TAPS = 3;
+    for (int tap = 0; tap < TAPS; ++tap)
+        hand.tap(key);
+    await("the taps in the log", [&] {
+        const std::string log = platform::to_utf8(device.read_text("Temp/input-panel.txt"));
+        int keys = 0;
+        for (std::size_t at = log.find("process key"); at != std::string::npos;
+             at = log.find("process key", at + 1))
+            ++keys;
+        return keys >= TAPS;
+    });
+    EXPECT_EQ(panel.errors(), "input-panel: no key can be sent, since the X server has no XTest extension\n");
+}
+
+// Unset, it is 96 without a word.
+TEST_F(InstallationTest, ADensityThatIsNoWholeNumberUpTo960IsSaidOnceAndTakenAs96)
+{
+    const XServer server;
+    const XUser user;
+    const SIZE board = SkinModel({ 240, 320 }, 96).board_size();
+    const std::string panel_program = device.folder() / PANEL_PROGRAM;
+    for (const std::optional<std::string>& setting :
+        { std::optional<std::string>(), { "abc" }, { "-5" }, { "100000" }, { "96abc" }, { "" } }) {
+        SCOPED_TRACE(setting ? "\"" + *setting + "\"" : "unset");
+        const ChildProcess panel(setting
+                ? std::vector<std::string> { "env", "TARVESK_DPI=" + *setting, panel_program }
+                : std::vector<std::string> { "env", "-u", "TARVESK_DPI", panel_program });
+        await("the keyboard at 96 dpi", [&] {
+            const RECT keyboard = user.rect_of(user.visible_window("Input panel"));
+            return SIZE { platform::width_of(keyboard), platform::height_of(keyboard) } == board;
+        });
+        EXPECT_EQ(panel.errors(),
+            setting ? "TARVESK_DPI takes a whole number from 1 to 960, not \"" + *setting
+                    + "\"; going on at 96 dpi.\n"
+                    : "");
+    }
 }
 
 }

@@ -4,6 +4,9 @@
 
 #include "platform/types.h"
 
+#include <optional>
+#include <string>
+
 constexpr BYTE VK_BACK = 0x08;
 constexpr BYTE VK_TAB = 0x09;
 constexpr BYTE VK_RETURN = 0x0D;
@@ -46,3 +49,10 @@ PLATFORM_API void keybd_event(BYTE virtual_key, BYTE scan_code, DWORD flags, DWO
 // the keymap. The window must be null, which stands for the one that has the focus.
 PLATFORM_API BOOL PostKeybdMessage(HWND window, UINT virtual_key, UINT key_flags, UINT count,
     const UINT* shift_states, const UINT* characters);
+
+namespace platform {
+
+// Why no key can reach any program on this screen, for the user to read; nothing when keys can be sent.
+PLATFORM_API std::optional<std::u16string> why_keys_cannot_be_sent();
+
+}

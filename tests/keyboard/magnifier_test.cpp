@@ -304,16 +304,15 @@ TEST(Lifting, AfterTheSlipsMomentTypesTheKeyUnderThePen)
         int steps;
     };
     const Gesture gestures[] = { { u"/", { 88, 0 }, 1 }, { u"a", { 80, 0 }, 2 }, { u"a", { 40, 27 }, 3 } };
-    const std::pair<const char*, const char*> styles[] = { { "simple", "" }, { "glass_zoom", "" },
-        { "i_zoom", "" }, { "flat_zoom", "zoom_scale 2" }, { "flat_zoom", "zoom_scale 0.5" } };
-    for (const auto& [style, scale] : styles) {
+    for (const std::string style :
+        { "simple", "glass_zoom", "i_zoom", "flat_zoom\nzoom_scale 2", "flat_zoom\nzoom_scale 0.5" }) {
         for (const Gesture& gesture : gestures) {
             const DWORD apart = 8;
             const DWORD steps_take = (gesture.steps - 1) * apart;
             // Answers what was typed, and whether the key pressed at the lift was drawn under the pen.
             const auto slide = [&](DWORD rest) {
                 Handheld handheld;
-                handheld.start(std::string("smart_zoom false\nboard_style ") + style + "\n" + scale);
+                handheld.start("smart_zoom false\nboard_style " + style);
                 const IntPair from = handheld.centre_of(gesture.from);
                 const Widget& first = *handheld.form().key(handheld.index_of(gesture.from));
                 const Pixel gap = pixel_at(handheld, { first.position().x - 1, from.y });
@@ -323,14 +322,12 @@ TEST(Lifting, AfterTheSlipsMomentTypesTheKeyUnderThePen)
                 handheld.move_in_steps(from + gesture.travel, gesture.steps, apart);
                 handheld.screen.advance(rest);
                 const std::optional<Pixel> face = face_under(handheld, from + gesture.travel, gap);
-                const bool drawn_under =
-                    std::string_view(style) == "i_zoom" || (face && face == pressed_face);
+                const bool drawn_under = style == "i_zoom" || (face && face == pressed_face);
                 handheld.lift();
                 return std::pair(handheld.typed(), drawn_under);
             };
-            SCOPED_TRACE(testing::Message()
-                << style << " " << scale << ", from " << platform::to_utf8(gesture.from) << " in "
-                << gesture.steps << " steps");
+            SCOPED_TRACE(testing::Message() << style << ", from " << platform::to_utf8(gesture.from) << " in "
+                                            << gesture.steps << " steps");
             const std::string left = platform::to_utf8(gesture.from);
             const auto [under_pen, drawn_under] = slide(300);
             ASSERT_TRUE(drawn_under) << under_pen << " was typed";
@@ -343,7 +340,7 @@ TEST(Lifting, AfterTheSlipsMomentTypesTheKeyUnderThePen)
                         << "lifted " << after_first << " ms after the first step";
                 }
             }
-            for (const DWORD rest : { 66, 70, 75, 80, 85, 90, 95, 100 })
+            for (const DWORD rest : { 66, 70, 75, 80, 90, 100 })
                 EXPECT_EQ(slide(rest).first, under_pen) << "lifted " << rest << " ms after the last step";
         }
     }

@@ -95,6 +95,7 @@ void kbApplication::on_stylus_move(IntPair point)
 // caught up with it.
 void kbApplication::feed_resting_stylus()
 {
+    // Nothing is left to tell once the press is over.
     if (!pointer_tracker.held()) {
         KillTimer(main_window(), FEED_TIMER);
         return;

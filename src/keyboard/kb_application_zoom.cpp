@@ -20,6 +20,7 @@ namespace {
 // does not hurry the zoom, and one for a resting stylus told again counts for nothing.
 constexpr double TICK_SECONDS = 0.04;
 constexpr double MOVE_SECONDS = 0.006;
+constexpr double TOLD_AGAIN_SECONDS = 0.0;
 
 // The flat zoom's strip holds most of one enlarged key.
 constexpr double STRIP_ENLARGEMENT = 1.6;
@@ -31,7 +32,9 @@ void kbApplication::on_paint(HWND window)
 {
     const double drawn_zoom = zoom_;
     const bool told_again = std::exchange(told_again_only, false);
-    update_zoom(std::exchange(timer_ticked, false) ? TICK_SECONDS : told_again ? 0.0 : MOVE_SECONDS);
+    update_zoom(std::exchange(timer_ticked, false) ? TICK_SECONDS
+            : told_again                           ? TOLD_AGAIN_SECONDS
+                                                   : MOVE_SECONDS);
     if (zoom_ != drawn_zoom)
         follow_moving_board();
     const DWORD start = GetTickCount();

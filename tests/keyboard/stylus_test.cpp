@@ -409,8 +409,8 @@ TEST(Strokes, OnAnEnlargedBoardGoOnBeyondWhatIsDrawn)
     struct Case {
         const char* scale;
         const char16_t* key;
-        bool down; // From low on the key towards the window's bottom, or from high on it towards the strip's
-                   // top.
+        // From low on the key towards the window's bottom, or from high on it towards the strip's top.
+        bool down;
         int beyond; // Pixels beyond that edge.
     };
     const Case cases[] = { { "3", u"v", true, 6 }, { "3", u"v", true, -4 }, { "2", u"v", true, 6 },
